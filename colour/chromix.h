@@ -1,0 +1,6 @@
+// The colour-synthesis program.
+#pragma once
+
+namespace colour {
+void chromix_main();
+}

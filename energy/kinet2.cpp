@@ -1,0 +1,6 @@
+#include "energy/energy.h"
+#include "runtime/sim.h"
+
+namespace energy {
+void kinet2_main() { sim::start_program("kinet"); }
+}  // namespace energy

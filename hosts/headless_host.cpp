@@ -1,0 +1,232 @@
+#include "hosts/headless_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "hosts/collection.h"
+#include "runtime/program.h"
+#include "runtime/utf8.h"
+
+namespace rt {
+namespace {
+
+std::string trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string number_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// A console text as one quoted line: the bell as \a, other control
+// characters as \xNN.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') { out += '\\'; out += static_cast<char>(c); }
+    else if (c == 7) out += "\\a";
+    else if (c == '\n') out += "\\n";
+    else if (c < 32 || c == 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+unsigned button_bit(const std::string& name, int line) {
+  if (name == "left") return kMouseLeft;
+  if (name == "right") return kMouseRight;
+  if (name == "middle") return kMouseMiddle;
+  throw std::invalid_argument("line " + std::to_string(line) + ": unknown mouse button \"" + name + "\"");
+}
+
+}  // namespace
+
+std::optional<std::string> key_text(std::string_view name) {
+  static const std::map<std::string, std::string, std::less<>> named = {
+      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Space", " "}, {"Backspace", "\b"}, {"Tab", "\t"},
+      {"Up", std::string("\0H", 2)}, {"Down", std::string("\0P", 2)}, {"Left", std::string("\0K", 2)},
+      {"Right", std::string("\0M", 2)}};
+  if (name.size() == 1) return std::string(name);
+  if (const auto it = named.find(name); it != named.end()) return it->second;
+  if (name.size() >= 2 && name[0] == 'F') {
+    const int n = std::atoi(std::string(name.substr(1)).c_str());
+    if (n >= 1 && n <= 10 && std::to_string(n) == name.substr(1)) return std::string(1, '\0') + static_cast<char>(58 + n);
+  }
+  // A single non-ASCII character, given in UTF-8.
+  const auto decoded = decode_utf8(name);
+  if (decoded.size() == 1) return std::string(name);
+  return std::nullopt;
+}
+
+std::vector<ScriptCommand> parse_script(std::string_view text) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string stripped = trim(raw);
+    if (stripped.empty() || stripped[0] == '#') continue;
+    const size_t space = stripped.find(' ');
+    ScriptCommand c{stripped.substr(0, space), space == std::string::npos ? "" : trim(stripped.substr(space + 1)), line};
+    if (c.verb == "type") {
+      // Every character after "type " counts, blanks included.
+      const size_t at = raw.find("type") + 4;
+      c.argument = at < raw.size() ? raw.substr(at + 1) : "";
+    }
+    const auto bad = [&](const std::string& why) {
+      return std::invalid_argument("line " + std::to_string(line) + ": " + why);
+    };
+    if (c.verb == "key") {
+      if (!key_text(c.argument)) throw bad("unknown key \"" + c.argument + "\"");
+    } else if (c.verb == "wait") {
+      char* end = nullptr;
+      const double s = std::strtod(c.argument.c_str(), &end);
+      if (c.argument.empty() || *end || !(s >= 0)) throw bad("wait needs a number of seconds");
+    } else if (c.verb == "mouse") {
+      int x, y;
+      char extra;
+      if (std::sscanf(c.argument.c_str(), "%d %d %c", &x, &y, &extra) != 2) throw bad("mouse needs X Y");
+    } else if (c.verb == "press" || c.verb == "release") {
+      button_bit(c.argument, line);
+    } else if (c.verb == "shot" || c.verb == "text") {
+      if (c.argument.empty()) throw bad(c.verb + " needs a file name");
+    } else if (c.verb != "type") {
+      throw bad("unknown command \"" + c.verb + "\"");
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+std::string Capture::text_row(int r) const {
+  std::istringstream in(text);
+  std::string line;
+  for (int i = 1; i <= r && std::getline(in, line); ++i) {
+    if (i == r) return line;
+  }
+  return {};
+}
+
+HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, Options options)
+    : script_(std::move(script)), options_(std::move(options)) {}
+
+void HeadlessHost::event(std::string line) {
+  if (options_.echo_events) std::cout << line << std::endl;
+  events_.push_back(std::move(line));
+}
+
+Capture HeadlessHost::capture() const {
+  Capture c;
+  c.width = display_.width();
+  c.height = display_.height();
+  const uint8_t* page = display_.page(display_.visible_page());
+  c.indices.assign(page, page + c.width * c.height);
+  c.palette = display_.palette();
+  c.text = display_.text(display_.visible_page()).to_utf8();
+  return c;
+}
+
+void HeadlessHost::run_due_commands() {
+  while (next_command_ < script_.size() && elapsed_ >= hold_until_) {
+    const ScriptCommand& c = script_[next_command_++];
+    if (c.verb == "key") {
+      keys_.push_back(*key_text(c.argument));
+    } else if (c.verb == "type") {
+      for (char32_t ch : decode_utf8(c.argument)) {
+        std::string one;
+        append_utf8(one, ch);
+        keys_.push_back(one);
+      }
+    } else if (c.verb == "wait") {
+      hold_until_ = elapsed_ + std::strtod(c.argument.c_str(), nullptr);
+    } else if (c.verb == "mouse") {
+      std::sscanf(c.argument.c_str(), "%d %d", &mouse_.x, &mouse_.y);
+    } else if (c.verb == "press") {
+      mouse_.buttons |= button_bit(c.argument, c.line);
+    } else if (c.verb == "release") {
+      mouse_.buttons &= ~button_bit(c.argument, c.line);
+    } else if (c.verb == "shot" || c.verb == "text") {
+      Capture shot = capture();
+      if (options_.write_files) {
+        const std::string& path = c.argument;
+        if (c.verb == "shot") {
+          write_png(path, shot);
+        } else {
+          FILE* f = std::fopen(path.c_str(), "wb");
+          if (!f) throw std::runtime_error("cannot write " + path);
+          std::fwrite(shot.text.data(), 1, shot.text.size(), f);
+          std::fclose(f);
+        }
+      }
+      captures_[c.argument] = std::move(shot);
+    }
+  }
+}
+
+void HeadlessHost::poll() {
+  ++polls_;
+  elapsed_ += kPollStep;
+  run_due_commands();
+  // The run stops once the script is used up and every typed key was read.
+  if (next_command_ >= script_.size() && elapsed_ >= hold_until_ && keys_.empty()) throw HostClosed{};
+  if (elapsed_ > options_.time_limit) throw HostClosed{};
+}
+
+std::optional<std::string> HeadlessHost::next_key() {
+  if (keys_.empty()) return std::nullopt;
+  std::string k = std::move(keys_.front());
+  keys_.pop_front();
+  return k;
+}
+
+double HeadlessHost::time_of_day() { return std::fmod(options_.clock + elapsed_, 86400.0); }
+
+void HeadlessHost::wait(double seconds) {
+  if (seconds > 0) elapsed_ += seconds;
+}
+
+void HeadlessHost::tone(double hz, double, double ticks) { event("tone " + number_text(hz) + " " + number_text(ticks)); }
+
+void HeadlessHost::music(const std::string& text, const std::vector<Note>&) { event("music " + quoted(text)); }
+
+void HeadlessHost::console(const std::string& text) {
+  std::string line = text;
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  event("console " + quoted(line));
+}
+
+bool SimRunResult::has_event(std::string_view line) const {
+  return std::find(events.begin(), events.end(), line) != events.end();
+}
+
+SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options) {
+  HeadlessHost::Options o;
+  if (options.clock) o.clock = *options.clock;
+  o.mouse = !options.no_mouse;
+  o.time_limit = options.time_limit;
+  HeadlessHost host(parse_script(script), o);
+  SimRunResult result;
+  result.status = run_chain(host, collection(), program);
+  result.events = host.events();
+  result.captures = host.captures();
+  result.elapsed = host.elapsed();
+  return result;
+}
+
+}  // namespace rt

@@ -1,0 +1,140 @@
+#include "runtime/console_font.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "runtime/cp437.h"
+
+namespace rt {
+namespace {
+
+// One console font file: its glyph bitmaps and which characters each shows.
+struct PsfFile {
+  int height = 0;
+  int bytes_per_glyph = 0;
+  std::vector<uint8_t> glyphs;
+  std::unordered_map<char32_t, size_t> index_of;
+};
+
+std::vector<uint8_t> read_gzip(const std::string& path) {
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) return {};
+  std::vector<uint8_t> data;
+  uint8_t buf[8192];
+  int n;
+  while ((n = gzread(f, buf, sizeof buf)) > 0) data.insert(data.end(), buf, buf + n);
+  gzclose(f);
+  return data;
+}
+
+uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
+  return static_cast<uint32_t>(d[at]) | static_cast<uint32_t>(d[at + 1]) << 8 |
+         static_cast<uint32_t>(d[at + 2]) << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
+}
+
+// Reads a PC screen font, version 1 or 2, with its Unicode table.
+bool parse_psf(const std::vector<uint8_t>& d, PsfFile& out) {
+  size_t count = 0, header = 0, table = 0;
+  bool psf2 = false;
+  if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+    count = (d[2] & 1) ? 512 : 256;
+    out.height = d[3];
+    out.bytes_per_glyph = d[3];
+    header = 4;
+    if (!(d[2] & 6)) return false;
+  } else if (d.size() >= 32 && le32(d, 0) == 0x864AB572) {
+    psf2 = true;
+    header = le32(d, 8);
+    if (!(le32(d, 12) & 1)) return false;
+    count = le32(d, 16);
+    out.bytes_per_glyph = static_cast<int>(le32(d, 20));
+    out.height = static_cast<int>(le32(d, 24));
+    if (le32(d, 28) != 8) return false;
+  } else {
+    return false;
+  }
+  table = header + count * static_cast<size_t>(out.bytes_per_glyph);
+  if (table > d.size()) return false;
+  out.glyphs.assign(d.begin() + static_cast<long>(header), d.begin() + static_cast<long>(table));
+  size_t pos = table;
+  for (size_t glyph = 0; glyph < count && pos < d.size(); ++glyph) {
+    bool in_sequence = false;
+    if (!psf2) {
+      while (pos + 1 < d.size()) {
+        const char32_t u = static_cast<char32_t>(d[pos] | d[pos + 1] << 8);
+        pos += 2;
+        if (u == 0xFFFF) break;
+        if (u == 0xFFFE) in_sequence = true;
+        if (!in_sequence && !out.index_of.count(u)) out.index_of[u] = glyph;
+      }
+    } else {
+      while (pos < d.size()) {
+        const uint8_t b = d[pos];
+        if (b == 0xFF) { ++pos; break; }
+        if (b == 0xFE) { in_sequence = true; ++pos; continue; }
+        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : 3;
+        char32_t u = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k <= extra && pos + static_cast<size_t>(k) < d.size(); ++k) u = (u << 6) | (d[pos + static_cast<size_t>(k)] & 0x3F);
+        pos += static_cast<size_t>(extra) + 1;
+        if (!in_sequence && !out.index_of.count(u)) out.index_of[u] = glyph;
+      }
+    }
+  }
+  return true;
+}
+
+// Files of the same height, best first: later ones fill the characters an
+// earlier one lacks.
+std::vector<std::string> family_for(int height) {
+  const std::string h = std::to_string(height);
+  return {"Uni2-VGA" + h, "Uni1-VGA" + h, "Uni3-Terminus" + h, "Lat15-VGA" + h, "Uni2-Fixed" + h,
+          "Greek-VGA" + h, "Lat38-VGA" + h};
+}
+
+}  // namespace
+
+std::string console_font_dir() {
+  const char* dir = std::getenv("CONSOLE_FONT_DIR");
+  return dir && *dir ? dir : "/usr/share/consolefonts";
+}
+
+const ConsoleFont& ConsoleFont::for_height(int height) {
+  static std::mutex lock;
+  static std::map<int, std::unique_ptr<ConsoleFont>> cache;
+  std::lock_guard<std::mutex> guard(lock);
+  auto& slot = cache[height];
+  if (slot) return *slot;
+
+  auto font = std::make_unique<ConsoleFont>();
+  font->height_ = height;
+  font->bits_.assign(static_cast<size_t>(256 * height), 0);
+  bool any = false;
+  for (const auto& name : family_for(height)) {
+    PsfFile psf;
+    if (!parse_psf(read_gzip(console_font_dir() + "/" + name + ".psf.gz"), psf) || psf.height != height) continue;
+    any = true;
+    for (int code = 1; code < 256; ++code) {
+      if (font->present_[static_cast<size_t>(code)]) continue;
+      const auto it = psf.index_of.find(cp437_to_unicode(static_cast<unsigned char>(code)));
+      if (it == psf.index_of.end()) continue;
+      const uint8_t* src = &psf.glyphs[it->second * static_cast<size_t>(psf.bytes_per_glyph)];
+      std::copy(src, src + height, &font->bits_[static_cast<size_t>(code * height)]);
+      font->present_[static_cast<size_t>(code)] = true;
+    }
+  }
+  if (!any) {
+    throw std::runtime_error("no console font 8x" + std::to_string(height) + " in " + console_font_dir() +
+                             " (install the console-setup-linux package)");
+  }
+  font->present_[0] = font->present_[32] = true;  // blank cells
+  slot = std::move(font);
+  return *slot;
+}
+
+}  // namespace rt
