@@ -1,0 +1,2 @@
+#include "colour/chromix.h"
+namespace colour { void chromix_main() {} }
