@@ -216,13 +216,19 @@ bool SimRunResult::has_event(std::string_view line) const {
 }
 
 SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options) {
+  return simrun_in(collection(), program, script, options);
+}
+
+SimRunResult simrun_in(std::span<const ProgramInfo> programs, std::string_view program, std::string_view script,
+                       SimRunOptions options) {
   HeadlessHost::Options o;
   if (options.clock) o.clock = *options.clock;
   o.mouse = !options.no_mouse;
   o.time_limit = options.time_limit;
   HeadlessHost host(parse_script(script), o);
   SimRunResult result;
-  result.status = run_chain(host, collection(), program);
+  result.status = run_chain(host, programs, program);
+  result.screen = host.capture();
   result.events = host.events();
   result.captures = host.captures();
   result.elapsed = host.elapsed();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/host.h"
+#include "runtime/program.h"
 
 namespace rt {
 
@@ -65,6 +66,7 @@ class HeadlessHost : public Host {
   void runtime_error(const std::string& report) override { event("error " + report); }
 
   const std::vector<std::string>& events() const { return events_; }
+  Capture capture() const;
   const std::map<std::string, Capture>& captures() const { return captures_; }
   double elapsed() const { return elapsed_; }
   // Polls of the keys, the mouse or the clock so far.
@@ -76,7 +78,6 @@ class HeadlessHost : public Host {
  private:
   void run_due_commands();
   void event(std::string line);
-  Capture capture() const;
 
   std::vector<ScriptCommand> script_;
   size_t next_command_ = 0;
@@ -103,6 +104,7 @@ struct SimRunResult {
   int status = 0;
   std::vector<std::string> events;
   std::map<std::string, Capture> captures;
+  Capture screen;  // what the screen showed when the run stopped
   double elapsed = 0;
 
   bool has_event(std::string_view line) const;
@@ -112,5 +114,8 @@ struct SimRunResult {
 // Runs a program of the collection on the headless host with a script, in
 // this process; captures are kept in the result, not written.
 SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options = {});
+// The same, with a collection of the caller's.
+SimRunResult simrun_in(std::span<const ProgramInfo> programs, std::string_view program, std::string_view script,
+                       SimRunOptions options = {});
 
 }  // namespace rt

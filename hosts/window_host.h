@@ -32,7 +32,7 @@ class WindowHost : public Host {
   void beep() override;
   void console(const std::string& text) override;
   void program_started(const std::string& name) override;
-  void program_ended(int) override {}
+  void program_ended(int) override { present(true); }
   void runtime_error(const std::string&) override {}
 
   // The last picture sent to the window, RGB at the display's size, pointer

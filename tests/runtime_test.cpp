@@ -1,2 +1,241 @@
+// The simulation run-time, driven as a program on the headless host.
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+
+#include "runtime/music.h"
+#include "runtime/number_format.h"
+#include "runtime/sim.h"
+#include "tests/test_support.h"
+
+using testing_support::has_text;
+using testing_support::run_body;
+
+namespace {
+
+TEST(NumberFormat, SignDigitsAndTrailingBlank) {
+  const struct {
+    float value;
+    const char* printed;
+  } cases[] = {
+      {0.05f, " .05 "},       {-0.5f, "-.5 "},         {99.9899979f, " 99.99 "}, {6.5999999f, " 6.6 "},
+      {10.0000002f, " 10 "},  {-0.0f, " 0 "},          {0.0f, " 0 "},            {-13.8f, "-13.8 "},
+      {80687.0f, " 80687 "},  {2.8399999f, " 2.84 "},  {1234567.0f, " 1234567 "}, {1e7f, " 1E+07 "},
+      {-448.37f / 10, "-44.837 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::format_number(c.value), c.printed) << c.value;
+}
+
+TEST(Text, PrintsItemsBackToBackAndMovesToTheNextLine) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::set_colors(1, 10);
+    sim::fill_box(0, 0, 100, 50, 4);
+    sim::print_at(2, 2, "A");
+    sim::print_at(3, 10, "ab", 5);
+    sim::print("é°½²Θε∞µ");
+  });
+  EXPECT_TRUE(has_text(r.screen, 3, 10, "ab 5 "));
+  EXPECT_TRUE(has_text(r.screen, 4, 1, "é°½²Θε∞µ"));
+  // The cell of "A" is painted whole: glyph pixels in colour 1 on colour 0,
+  // while the band around it keeps colour 4.
+  int glyph = 0;
+  for (int y = 14; y <= 27; ++y)
+    for (int x = 8; x <= 15; ++x) {
+      const int c = r.screen.index(x, y);
+      EXPECT_TRUE(c == 0 || c == 1);
+      glyph += c == 1;
+    }
+  EXPECT_GT(glyph, 10);
+  EXPECT_EQ(r.screen.index(50, 40), 4);
+  // Background display colour 10 shows through colour 0.
+  EXPECT_EQ(r.screen.palette[0], rt::ega_colour(10));
+}
+
+TEST(Text, ACharacterWithoutACodeStopsTheProgram) {
+  const auto r = run_body([] { sim::print_at(1, 1, "€"); });
+  EXPECT_TRUE(testing_support::has_error(r));
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST(Screen, SameModeKeepsPagesAndAChangeClearsThem) {
+  static int kept, cleared;
+  run_body([] {
+    sim::set_screen(9);
+    sim::plot_point(10, 10, 4);
+    sim::set_screen(9);
+    kept = sim::pixel_at(10, 10);
+    sim::set_screen(8);
+    sim::set_screen(9);
+    cleared = sim::pixel_at(10, 10);
+  });
+  EXPECT_EQ(kept, 4);
+  EXPECT_EQ(cleared, 0);
+}
+
+TEST(Drawing, BoxesTakeCornersInEitherOrderAndStylesStartAtTheFirstPixel) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::draw_box(30, 40, 10, 20, 2);
+    sim::draw_line(100, 100, 107, 100, 3, sim::Shape::Line, 0xCCCC);
+    sim::plot_point(200.4f, 20.6f, 5);
+  });
+  EXPECT_EQ(r.screen.index(10, 20), 2);
+  EXPECT_EQ(r.screen.index(30, 40), 2);
+  EXPECT_EQ(r.screen.index(20, 30), 0);
+  const int expected[] = {3, 3, 0, 0, 3, 3, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(r.screen.index(100 + i, 100), expected[i]) << i;
+  EXPECT_EQ(r.screen.index(200, 21), 5);
+}
+
+TEST(Drawing, FillStaysInsideItsBorderAndObeysTheViewport) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::fill_box(95, 95, 105, 105, 6);                    // other colours inside are overwritten
+    sim::draw_circle(100, 100, 30, 2);
+    sim::fill_region(100, 100, 2);                         // border omitted: the fill colour
+    sim::draw_circle(300, 100, 20, 3);
+    sim::fill_region(300 + 20, 100, 5, 3);                 // a seed on the border does nothing
+    sim::set_viewport(400, 50, 450, 150);
+    sim::fill_region(420, 100, 9, 15);                     // clipped to the viewport
+    sim::reset_viewport();
+    sim::fill_region(700, 100, 9, 15);                     // outside the screen: nothing
+  });
+  EXPECT_EQ(r.screen.index(100, 100), 2);
+  EXPECT_EQ(r.screen.index(95, 95), 2);
+  EXPECT_EQ(r.screen.index(100, 60), 0);
+  EXPECT_EQ(r.screen.index(60, 100), 0);
+  EXPECT_EQ(r.screen.index(300, 100), 0);
+  EXPECT_EQ(r.screen.index(400, 50), 9);
+  EXPECT_EQ(r.screen.index(450, 150), 9);
+  EXPECT_EQ(r.screen.index(399, 100), 0);
+  EXPECT_EQ(r.screen.index(451, 100), 0);
+}
+
+TEST(Drawing, PenPathsFollowTheLastPointAndStartInTheTextColour) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::set_colors(1);
+    sim::plot_point(410, 267);
+    sim::draw_path("r5;g6;r5;be2;r6;bu2;l6");  // "z=" of a label
+    sim::plot_point(100, 100);
+    sim::draw_path("c0;r5");
+    sim::plot_point(100, 200);
+    sim::draw_path("e3;h2");
+  });
+  for (auto [x, y] : {std::pair{415, 267}, {409, 273}, {414, 273}, {416, 271}, {422, 271}, {416, 269}, {422, 269}})
+    EXPECT_EQ(r.screen.index(x, y), 1) << x << "," << y;
+  EXPECT_EQ(r.screen.index(419, 270), 0);
+  EXPECT_EQ(r.screen.index(103, 100), 0);  // "c0" drew in colour 0
+  EXPECT_EQ(r.screen.index(103, 197), 1);  // the next path starts in the text colour again
+  EXPECT_EQ(r.screen.index(101, 195), 1);
+}
+
+TEST(Drawing, AnUnknownPenCommandStopsWithAReport) {
+  const auto r = run_body([] { sim::draw_path("r5;z3"); });
+  EXPECT_TRUE(testing_support::has_error(r));
+}
+
+TEST(Drawing, ClearingAViewportForgetsTheTextUnderIt) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::fill_box(0, 0, 639, 349, 4);
+    sim::print_at(16, 4, "texte");
+    sim::set_viewport(20, 200, 150, 310);
+    sim::clear_screen();
+    sim::reset_viewport();
+  });
+  for (auto [x, y] : {std::pair{20, 200}, {150, 310}, {85, 250}}) EXPECT_EQ(r.screen.index(x, y), 0);
+  for (auto [x, y] : {std::pair{19, 200}, {151, 310}, {20, 199}, {20, 311}}) EXPECT_EQ(r.screen.index(x, y), 4);
+  EXPECT_TRUE(has_text(r.screen, 16, 4, "     "));
+}
+
+TEST(Numbers, DomainErrorsAndBadIndicesStopWithTheRunTimesReport) {
+  const struct {
+    void (*body)();
+    const char* what;
+  } cases[] = {
+      {[] { sim::sqrt(-1.0f); }, "Racine"},
+      {[] { sim::div(1.0f, 0.0f); }, "Division"},
+      {[] { sim::log(0.0f); }, "Logarithme"},
+      {[] { sim::checked(3e38f * 10.0f); }, "Dépassement"},
+      {[] {
+         sim::Table<float> t(10);
+         t[10.6f] = 1;
+       },
+       "Indice"},
+  };
+  for (const auto& c : cases) {
+    const auto r = run_body(c.body);
+    EXPECT_EQ(r.status, 2);
+    ASSERT_GE(r.events.size(), 2u);
+    EXPECT_NE(r.events[r.events.size() - 2].find(c.what), std::string::npos) << r.events[r.events.size() - 2];
+    EXPECT_EQ(r.events.back(), "end 2");
+  }
+  EXPECT_EQ(sim::floor(-0.5f), -1.0f);
+  EXPECT_EQ(sim::nearest(2.5f), 3.0f);
+  EXPECT_EQ(sim::sign(0.0f), 0.0f);
+  EXPECT_EQ(sim::sign(-3.0f), -1.0f);
+}
+
+TEST(Keys, ReadKeyNeverWaitsAndKeepsTypedAheadKeys) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  run_body(
+      [] {
+        for (int i = 0; i < 200 && seen.size() < 3; ++i) {
+          const std::string k = sim::read_key();
+          if (!k.empty()) seen.push_back(k);
+        }
+      },
+      "type 1a\nkey F1\n");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "1");
+  EXPECT_EQ(seen[1], "a");
+  EXPECT_EQ(seen[2], std::string("\0;", 2));
+}
+
+TEST(Clock, MovesInTicksAndWrapsAtMidnight) {
+  static std::vector<long> ticks;
+  ticks.clear();
+  run_body(
+      [] {
+        long last = -1;
+        while (ticks.size() < 4) {
+          const long t = sim::clock_ticks();
+          if (t != last) ticks.push_back(t);
+          last = t;
+        }
+      },
+      "wait 1\n", {.clock = 86399.9});
+  ASSERT_EQ(ticks.size(), 4u);
+  EXPECT_EQ(ticks[0], 1572478);  // 86,399.9 s
+  EXPECT_EQ(ticks[1], sim::kTicksPerDay - 1);
+  EXPECT_EQ(ticks[2], 0);
+  EXPECT_EQ(ticks[3], 1);
+}
+
+TEST(Sound, TonesAndMusicAreLogged) {
+  const auto r = run_body([] {
+    sim::play_tone(440, 0.1f);
+    sim::play_tone(440, 0);
+    sim::play_music("o2c4e8p4");
+  });
+  EXPECT_TRUE(r.has_event("tone 440 0.1"));
+  EXPECT_TRUE(r.has_event("tone 0 0"));
+  EXPECT_TRUE(r.has_event("music \"o2c4e8p4\""));
+  const auto notes = rt::parse_music("t120o3a4p8");
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_NEAR(notes[0].hz, 440.0, 0.01);
+  EXPECT_NEAR(notes[0].seconds + notes[1].seconds, 0.5, 1e-9);
+  EXPECT_NEAR(notes[2].seconds, 0.25, 1e-9);
+  EXPECT_THROW(rt::parse_music("x"), std::invalid_argument);
+}
+
+TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
+  const auto r = run_body([] { sim::start_program("kadro"); }, "wait 0.5\nkey x\n");
+  EXPECT_TRUE(r.has_event("start kadro"));
+  EXPECT_EQ(r.events.back(), "end 1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.screen.text.find("\"kadro\""), std::string::npos);
+}
+
+}  // namespace

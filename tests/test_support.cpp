@@ -19,3 +19,12 @@ std::string random_key_script(unsigned seed, size_t count, std::string_view alph
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+rt::SimRunResult run_body(void (*body)(), std::string_view script, rt::SimRunOptions options) {
+  const rt::ProgramInfo programs[] = {{"test", body}};
+  return rt::simrun_in(programs, "test", script, options);
+}
+
+}  // namespace testing_support

@@ -50,3 +50,11 @@ inline bool has_error(const rt::SimRunResult& result) {
 std::string random_key_script(unsigned seed, size_t count, std::string_view alphabet = "0123456789aAqQoOnN+-x \r");
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+// Runs `body` as a program of its own on the headless host with a script,
+// and gives what the run showed; `result.screen` is the final screen.
+rt::SimRunResult run_body(void (*body)(), std::string_view script = "", rt::SimRunOptions options = {});
+
+}  // namespace testing_support

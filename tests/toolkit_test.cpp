@@ -1,2 +1,208 @@
+// Toolkit elements, each driven as a small program on the headless host.
 #include <gtest/gtest.h>
-TEST(Placeholder, Builds) {}
+
+#include <string>
+
+#include "tests/test_support.h"
+#include "toolkit/animation.h"
+#include "toolkit/marks.h"
+#include "toolkit/screens.h"
+
+using testing_support::run_body;
+
+namespace {
+
+// ---- ParamStepper ---------------------------------------------------------
+
+tk::ParamStepper stepper_under_test;
+float stepped_value;
+int shows;
+
+float run_stepper(const tk::ParamStepper& s, const std::string& keys) {
+  stepper_under_test = s;
+  stepper_under_test.show_value = [](float) { ++shows; };
+  shows = 0;
+  run_body([] { stepped_value = tk::run_param_stepper(stepper_under_test); }, "type " + keys + "\nkey Enter\n");
+  return stepped_value;
+}
+
+// The value after pressing keys, as float running sums.
+float float_sum(float start, float step, int ups, int downs) {
+  float v = start;
+  for (int i = 0; i < ups; ++i) v += step;
+  for (int i = 0; i < downs; ++i) v -= step;
+  return v;
+}
+
+TEST(ParamStepper, ReachesTheValuesOfItsFloatRunningSum) {
+  const tk::ParamStepper length{.start = 2, .step = 0.1f, .low = 1.5f, .high = 3.2f};
+  const tk::ParamStepper height{.start = 0.1f, .step = 0.01f, .low = 0.01f, .high = 0.29f, .low_inclusive = true};
+  const tk::ParamStepper drop{.start = 75, .step = 1, .low = 45, .high = 90};
+  const tk::ParamStepper speed{.start = 4200, .step = 100, .low = 3500, .high = 5400};
+  const struct {
+    const tk::ParamStepper* stepper;
+    int ups, downs;       // presses typed
+    float expected;       // the value validated
+    int changes;          // presses that acted
+  } cases[] = {
+      {&length, 14, 0, float_sum(2, 0.1f, 13, 0), 13},   // 3.2999988: 33 dm, then "+" does nothing
+      {&length, 0, 6, float_sum(2, 0.1f, 0, 5), 5},      // 1.4999999: 15 dm
+      {&height, 20, 0, float_sum(0.1f, 0.01f, 19, 0), 19},
+      {&height, 0, 11, float_sum(0.1f, 0.01f, 0, 10), 10},  // about 0 cm, reached at or above the low limit
+      {&drop, 16, 0, 90, 15},
+      {&drop, 0, 31, 45, 30},
+      {&speed, 13, 0, 5400, 12},
+      {&speed, 0, 8, 3500, 7},
+  };
+  for (const auto& c : cases) {
+    const float v = run_stepper(*c.stepper, std::string(static_cast<size_t>(c.ups), '+') + std::string(static_cast<size_t>(c.downs), '-'));
+    EXPECT_EQ(v, c.expected) << c.stepper->start << " +" << c.ups << " -" << c.downs;
+    EXPECT_EQ(shows, c.changes);
+  }
+  EXPECT_FLOAT_EQ(float_sum(2, 0.1f, 13, 0), 3.2999988f);
+  // Enter at once validates the start; other keys change nothing.
+  EXPECT_EQ(run_stepper(length, "=a\t"), 2.0f);
+  EXPECT_EQ(shows, 0);
+  EXPECT_EQ(run_stepper(length, std::string(13, '+') + std::string(18, '-')), float_sum(2, 0.1f, 13, 18));
+}
+
+// ---- PauseKey -------------------------------------------------------------
+
+tk::PauseForm form_under_test;
+tk::PauseResult pause_result;
+bool paused;
+
+TEST(PauseKey, EachFormPausesAndLeavesOnItsOwnKeys) {
+  using F = tk::PauseForm;
+  using R = tk::PauseResult;
+  const struct {
+    F form;
+    const char* key;
+    R expected;
+  } cases[] = {
+      {F::PauseAndQuit, "A", R::Paused},      {F::PauseAndQuit, "a", R::Paused},     {F::PauseAndQuit, "Q", R::Leave},
+      {F::PauseAndQuit, "q", R::Leave},       {F::PauseAndQuit, "x", R::Continue},   {F::PauseAndQuit, "Enter", R::Continue},
+      {F::PauseAndQuitLower, "A", R::Continue}, {F::PauseAndQuitLower, "a", R::Paused}, {F::PauseAndQuitLower, "Q", R::Continue},
+      {F::PauseAndQuitLower, "q", R::Leave},  {F::PauseOnly, "a", R::Paused},        {F::PauseOnly, "q", R::Continue},
+      {F::AnyKey, "Enter", R::Paused},        {F::AnyKey, "x", R::Paused},           {F::AnyKey, "Q", R::Paused},
+  };
+  for (const auto& c : cases) {
+    form_under_test = c.form;
+    paused = false;
+    pause_result = R::Continue;
+    // The pause waits for a key of its own, which the second key gives.
+    run_body(
+        [] {
+          while (pause_result == tk::PauseResult::Continue) {
+            pause_result = tk::pause_key(form_under_test, [] {
+              paused = true;
+              tk::wait_any_key();
+            });
+            if (pause_result == tk::PauseResult::Continue && !sim::read_key().empty()) return;
+          }
+        },
+        std::string("key ") + c.key + "\nkey z\nkey z\n");
+    EXPECT_EQ(pause_result, c.expected) << static_cast<int>(c.form) << " " << c.key;
+    EXPECT_EQ(paused, c.expected == R::Paused);
+  }
+}
+
+// ---- VectorArrow ----------------------------------------------------------
+
+TEST(VectorArrow, ShaftTipAndHeadEnds) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    tk::vector_arrow(100, 100, 10, 0, 4);   // head ends (106.003, 103), (106.003, 97)
+    tk::vector_arrow(300, 100, 0, 20, 4);   // tip (300, 85), ends (304, 88), (296, 88)
+    tk::vector_arrow(500, 100, -10, 0, 4);  // points left: ends (494, 97), (494, 103)
+    tk::vector_arrow(200, 200, 0, 0, 4);    // nothing at all
+  });
+  for (auto [x, y] : {std::pair{110, 100}, {106, 103}, {106, 97}, {300, 85}, {304, 88}, {296, 88}, {490, 100},
+                      {494, 97}, {494, 103}})
+    EXPECT_EQ(r.screen.index(x, y), 4) << x << "," << y;
+  EXPECT_EQ(testing_support::count_colour(r.screen, 190, 190, 210, 210, 4), 0);
+  EXPECT_EQ(tk::arrow_direction(0, 20), 1.57f);
+  EXPECT_EQ(tk::arrow_direction(0, -20), -1.57f);
+  EXPECT_EQ(tk::arrow_direction(-10, 0), 3.14f);
+  EXPECT_NEAR(tk::arrow_direction(30, 40), 0.92730f, 1e-5);
+}
+
+TEST(VectorArrow, ErasingLeavesHolesInWhatItCrossed) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::fill_box(50, 50, 200, 200, 2);
+    tk::vector_arrow(100, 150, 30, 40, 4);
+    tk::vector_arrow(100, 150, 30, 40, 0);
+  });
+  EXPECT_EQ(testing_support::count_colour(r.screen, 50, 50, 200, 200, 4), 0);
+  EXPECT_EQ(r.screen.index(100, 150), 0);
+  EXPECT_EQ(r.screen.index(130, 120), 0);
+  EXPECT_EQ(r.screen.index(60, 60), 2);
+}
+
+TEST(SymbolDisc, FilledAndErased) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    tk::symbol_disc(50, 50, 3, 1, true);
+    tk::symbol_disc(150, 50, 3, 1, true);
+    tk::erase_symbol_disc(150, 50, 3, true);
+  });
+  EXPECT_EQ(r.screen.index(50, 50), 1);
+  EXPECT_EQ(r.screen.index(51, 50), 1);
+  EXPECT_EQ(testing_support::count_colour(r.screen, 145, 45, 155, 55, 1), 0);
+}
+
+// ---- FramePacer -----------------------------------------------------------
+
+float pacer_period;
+long ticks_after;
+
+TEST(FramePacer, WaitsWholeTicksAndAcrossMidnight) {
+  const struct {
+    double clock;
+    float period;
+    long ticks;  // after the wait
+  } cases[] = {
+      {1572479 / 18.2 + 1e-4, 0.05f, 0},  // one tick, across midnight
+      {36000 / 1.0 + 1e-4, 0.05f, 655201},
+      {36000 / 1.0 + 1e-4, 0.08f, 655202},
+      {36000 / 1.0 + 1e-4, 0.1f, 655202},
+  };
+  for (const auto& c : cases) {
+    pacer_period = c.period;
+    const auto r = run_body(
+        [] {
+          tk::FramePacer pacer;
+          pacer.start();
+          pacer.wait(pacer_period);
+          ticks_after = sim::clock_ticks();
+        },
+        "wait 10\n", {.clock = c.clock});
+    EXPECT_EQ(ticks_after, c.ticks) << c.clock << " " << c.period;
+    EXPECT_LT(r.elapsed, 0.2);
+  }
+}
+
+// ---- TitleMenu ------------------------------------------------------------
+
+int screens_built, actions_run;
+
+TEST(TitleMenu, OnlyItsKeysSelectAndTheScreenIsBuiltAgainAfterAnAction) {
+  screens_built = actions_run = 0;
+  const auto r = run_body(
+      [] {
+        tk::TitleMenu menu{[] {
+                             ++screens_built;
+                             tk::open_screen({.text_colour = 1, .background = 18});
+                           },
+                           {{"1", {{10, 10, "Un"}}, [] { ++actions_run; }},
+                            {"3", {{18, 10, "Trois"}}, [] {}, true, true}}};
+        tk::run_title_menu(menu);
+      },
+      "type xa71\nwait 0.1\ntype 3\n");
+  EXPECT_EQ(actions_run, 1);
+  EXPECT_EQ(screens_built, 2);
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The window host, started on SDL's offscreen or dummy video driver: a key
+// event pushed into its queue reaches the program, and the frame it showed
+// is the program's picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "hosts/collection.h"
+#include "hosts/window_host.h"
+
+namespace {
+
+TEST(WindowHost, ShowsTheMenuAndTakesAKey) {
+  rt::WindowHost host("kinet");
+  SDL_Event key{};
+  key.type = SDL_TEXTINPUT;
+  std::snprintf(key.text.text, sizeof key.text.text, "6");
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  EXPECT_EQ(rt::run_chain(host, rt::collection(), "kinet"), 0);
+
+  ASSERT_EQ(host.last_frame_width(), 640);
+  ASSERT_EQ(host.last_frame_height(), 350);
+  int w = 0, h = 0;
+  host.logical_size(w, h);
+  EXPECT_EQ(w * 3, h * 4);  // shown at 4:3
+  auto rgb = [&](int x, int y) {
+    const auto* p = &host.last_frame()[static_cast<size_t>((y * 640 + x) * 3)];
+    return rt::Rgb{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(rgb(160, 70), rt::ega_colour(4));   // the red title band
+  EXPECT_EQ(rgb(5, 5), rt::ega_colour(10));     // the green background
+}
+
+}  // namespace
