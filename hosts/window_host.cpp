@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kLogicalWidth = 640, kLogicalHeight = 480;  // the 4:3 picture
 constexpr double kPresentInterval = 1.0 / 60.0;
-constexpr Uint32 kPollRestMs = 1;  // each poll rests the host this long
+// Each poll rests the host: briefly while the picture or the input is
+// changing, longer once nothing has happened for a while (a menu waiting).
+constexpr Uint32 kBusyRestMs = 1, kIdleRestMs = 8;
+constexpr double kIdleAfter = 0.25;
 
 double monotonic_seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -121,6 +124,8 @@ void WindowHost::toggle_fullscreen() {
 void WindowHost::pump_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+      last_activity_ = monotonic_seconds();
     switch (e.type) {
       case SDL_QUIT:
         throw HostClosed{};
@@ -202,10 +207,16 @@ void WindowHost::present(bool force) {
 void WindowHost::logical_size(int& width, int& height) const { SDL_RenderGetLogicalSize(renderer_, &width, &height); }
 
 void WindowHost::poll() {
+  const size_t keys_before = keys_.size();
   pump_events();
   present();
   SDL_ShowCursor(display_.pointer_shown ? SDL_DISABLE : SDL_ENABLE);
-  SDL_Delay(kPollRestMs);
+  const double now = monotonic_seconds();
+  if (keys_.size() != keys_before || display_.generation() != idle_generation_) {
+    idle_generation_ = display_.generation();
+    last_activity_ = now;
+  }
+  SDL_Delay(now - last_activity_ > kIdleAfter ? kIdleRestMs : kBusyRestMs);
 }
 
 std::optional<std::string> WindowHost::next_key() {

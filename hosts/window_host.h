@@ -55,6 +55,8 @@ class WindowHost : public Host {
   int texture_width_ = 0, texture_height_ = 0;
   uint64_t shown_generation_ = ~0ull;
   double last_present_ = -1;
+  uint64_t idle_generation_ = 0;
+  double last_activity_ = 0;
   std::deque<std::string> keys_;
   std::vector<uint8_t> last_frame_;
   int last_width_ = 0, last_height_ = 0;
