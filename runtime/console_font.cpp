@@ -93,8 +93,17 @@ bool parse_psf(const std::vector<uint8_t>& d, PsfFile& out) {
 // earlier one lacks.
 std::vector<std::string> family_for(int height) {
   const std::string h = std::to_string(height);
-  return {"Uni2-VGA" + h, "Uni1-VGA" + h, "Uni3-Terminus" + h, "Lat15-VGA" + h, "Uni2-Fixed" + h,
-          "Greek-VGA" + h, "Lat38-VGA" + h};
+  return {"Uni2-VGA" + h,     "Uni1-VGA" + h,    "FullGreek-VGA" + h, "FullCyrSlav-VGA" + h,
+          "Arabic-VGA" + h,   "Lat15-VGA" + h,   "Uni3-Terminus" + h, "Uni2-Fixed" + h};
+}
+
+// Characters that some fonts file under a neighbouring code point.
+char32_t alternative(char32_t c) {
+  switch (c) {
+    case 0x25BA: return 0x25B6;  // ► as ▶
+    case 0x25C4: return 0x25C0;  // ◄ as ◀
+    default: return c;
+  }
 }
 
 }  // namespace
@@ -105,9 +114,9 @@ std::string console_font_dir() {
 }
 
 const ConsoleFont& ConsoleFont::for_height(int height) {
-  static std::mutex lock;
+  static std::recursive_mutex lock;
   static std::map<int, std::unique_ptr<ConsoleFont>> cache;
-  std::lock_guard<std::mutex> guard(lock);
+  std::lock_guard<std::recursive_mutex> guard(lock);
   auto& slot = cache[height];
   if (slot) return *slot;
 
@@ -121,7 +130,9 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
     any = true;
     for (int code = 1; code < 256; ++code) {
       if (font->present_[static_cast<size_t>(code)]) continue;
-      const auto it = psf.index_of.find(cp437_to_unicode(static_cast<unsigned char>(code)));
+      const char32_t wanted = cp437_to_unicode(static_cast<unsigned char>(code));
+      auto it = psf.index_of.find(wanted);
+      if (it == psf.index_of.end()) it = psf.index_of.find(alternative(wanted));
       if (it == psf.index_of.end()) continue;
       const uint8_t* src = &psf.glyphs[it->second * static_cast<size_t>(psf.bytes_per_glyph)];
       std::copy(src, src + height, &font->bits_[static_cast<size_t>(code * height)]);
@@ -131,6 +142,18 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
   if (!any) {
     throw std::runtime_error("no console font 8x" + std::to_string(height) + " in " + console_font_dir() +
                              " (install the console-setup-linux package)");
+  }
+  if (height != 14) {
+    // What no font of this height has, take from the 14-row face, row by row.
+    const ConsoleFont* source = nullptr;
+    for (int code = 1; code < 256; ++code) {
+      if (font->present_[static_cast<size_t>(code)]) continue;
+      if (!source) source = &for_height(14);
+      if (!source->has_glyph(static_cast<unsigned char>(code))) continue;
+      for (int row = 0; row < height; ++row)
+        font->bits_[static_cast<size_t>(code * height + row)] = source->glyph(static_cast<unsigned char>(code))[row * 14 / height];
+      font->present_[static_cast<size_t>(code)] = true;
+    }
   }
   font->present_[0] = font->present_[32] = true;  // blank cells
   slot = std::move(font);

@@ -239,3 +239,66 @@ TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/console_font.h"
+#include "runtime/cp437.h"
+
+namespace {
+
+TEST(Text, EveryCodePage437CharacterHasAGlyphInEveryCellSize) {
+  for (int height : {8, 14, 16}) {
+    const auto& font = rt::ConsoleFont::for_height(height);
+    for (int code = 1; code < 256; ++code) EXPECT_TRUE(font.has_glyph(static_cast<unsigned char>(code))) << height << " " << code;
+  }
+}
+
+// Every text of the simulation programs must be printable: a character
+// without a code page 437 code would stop a program on its screen.
+TEST(Text, EveryTextOfTheSimulationsHasCodePage437Codes) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const char* folder : {"energy", "toolkit", "runtime"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+      ++files;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      // The characters inside string literals, comments left out.
+      const std::u32string code = rt::decode_utf8(text.str());
+      int line = 1;
+      enum { Code, LineComment, BlockComment, String, Char } state = Code;
+      for (size_t i = 0; i < code.size(); ++i) {
+        const char32_t c = code[i], next = i + 1 < code.size() ? code[i + 1] : 0;
+        if (c == U'\n') ++line;
+        switch (state) {
+          case Code:
+            if (c == U'/' && next == U'/') state = LineComment;
+            else if (c == U'/' && next == U'*') state = BlockComment;
+            else if (c == U'"') state = String;
+            else if (c == U'\'') state = Char;
+            break;
+          case LineComment: if (c == U'\n') state = Code; break;
+          case BlockComment: if (c == U'*' && next == U'/') { state = Code; ++i; } break;
+          case Char:
+          case String:
+            if (c == U'\\') { ++i; break; }
+            if (c == (state == String ? U'"' : U'\'')) { state = Code; break; }
+            if (c >= 0x80 && state == String) {
+              std::string shown;
+              rt::append_utf8(shown, c);
+              EXPECT_TRUE(rt::unicode_to_cp437(c).has_value()) << entry.path().filename() << ":" << line << " " << shown;
+            }
+            break;
+        }
+      }
+    }
+  }
+  EXPECT_GT(files, 10);
+}
+
+}  // namespace
