@@ -59,8 +59,9 @@ void freeze_frame(const FreezeFrame& f) {
 void draw_panel_frame(const PanelFrame& f) {
   const Rect& o = f.outer;
   sim::draw_box(o.x1, o.y1, o.x2, o.y2, f.colour);
-  sim::draw_box(o.x1 + f.inset, o.y1 + f.inset, o.x2 - f.inset, o.y2 - f.inset, f.colour);
-  if (f.thick && f.inset >= 2) {
+  const Rect in = f.inner.value_or(Rect{o.x1 + f.inset, o.y1 + f.inset, o.x2 - f.inset, o.y2 - f.inset});
+  sim::draw_box(in.x1, in.y1, in.x2, in.y2, f.colour);
+  if (f.thick && (f.inner || f.inset >= 2)) {
     const float colour = f.colour == kTextColour ? static_cast<float>(sim::text_colour()) : f.colour;
     sim::fill_region(o.x1 + 1, o.y1 + 1, colour);
   }

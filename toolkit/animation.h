@@ -61,6 +61,8 @@ struct PanelFrame {
   float colour = kTextColour;
   bool thick = false;
   std::optional<float> rule_y;
+  // The inner outline, where it is not `inset` pixels inside on every side.
+  std::optional<Rect> inner;
 };
 void draw_panel_frame(const PanelFrame& frame);
 
