@@ -132,7 +132,9 @@ TEST(Kinet3, RunSetUpShowsTheStartValues) {
     EXPECT_TRUE(has_text(start, 3, 4, "     pour démarrer     "));
     const auto& shot = r.capture("start.png");
     // The wall at A is gone (at 9 m the dotted height of O stands there).
-    if (c.Hd != 90) EXPECT_EQ(shot.index(20, 200), 0);
+    if (c.Hd != 90) {
+      EXPECT_EQ(shot.index(20, 200), 0);
+    }
     EXPECT_EQ(shot.index(370, 150), 5);  // the thick magenta frame
     EXPECT_EQ(shot.index(371, 150), 5);
     EXPECT_EQ(shot.index(500, 183), 5);
