@@ -273,6 +273,8 @@ void WindowHost::beep() { speaker_->play({{800, 0.25}}); }
 void WindowHost::console(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
+  // The console bell rang through the speaker.
+  if (text.find('\a') != std::string::npos) beep();
 }
 
 void WindowHost::program_started(const std::string& name) { SDL_SetWindowTitle(window_, name.c_str()); }

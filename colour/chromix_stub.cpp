@@ -1,2 +1,0 @@
-#include "colour/chromix.h"
-namespace colour { void chromix_main() {} }

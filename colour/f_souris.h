@@ -1,0 +1,35 @@
+// The mouse layer: a driver with a reset, a show/hide counter, the pointer's
+// position and buttons, and limits that confine the pointer (equal limits
+// park it on a point). The pointer is drawn by the host over the picture,
+// never into the pages.
+#pragma once
+#include <cstdint>
+
+namespace colour {
+
+// The state of the last poll.
+struct SM {
+  uint16_t x = 0, y = 0;         // pointer, in screen pixels
+  int16_t bg = 0, bc = 0, bd = 0;  // 1 while the left, middle, right button is held
+};
+
+extern SM SOURIS;
+
+// Resets the driver: 1 when a mouse answers, else 0. The pointer starts
+// hidden with the whole screen as its limits.
+int Test_init_souris();
+void Montre_souris();
+void Cache_souris();
+// Polls the host (its input, its display, its clock) and stores the pointer
+// and the buttons in SOURIS.
+void Pos_b_souris();
+// The driver moves the pointer into the new range when it lies outside.
+void Limit_X_souris(int Xmin, int Xmax);
+void Limit_Y_souris(int Ymin, int Ymax);
+
+// Equal limits on both axes: the pointer stays on (x, y).
+void park_pointer(int x, int y);
+// The whole screen as the limits again.
+void free_pointer();
+
+}  // namespace colour

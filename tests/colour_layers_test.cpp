@@ -1,0 +1,201 @@
+// The layers under chromix: fonts sized to the program's layout, the
+// saved-image layout, the drawing operations the screens rely on, and the
+// mouse driver's limits and show/hide counter.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "colour/f_souris.h"
+#include "colour/graphics.h"
+#include "colour/image_layout.h"
+#include "colour/molver_art.h"
+#include "runtime/program.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using namespace colour;
+using namespace colour::gfx;
+
+TEST(ColourFonts, MatchTheSizesTheLayoutIsBuiltOn) {
+  settextstyle(Font::Triplex, 4);
+  EXPECT_EQ(textheight("SYNTHESE"), 31);
+  EXPECT_EQ(textwidth("SYNTHESE SOUSTRACTIVE") / 2, 193);
+  EXPECT_EQ(textwidth("FIN") / 2, 25);
+  settextstyle(Font::Small, 7);
+  EXPECT_EQ(textwidth("QUITTER"), 82);
+  settextstyle(Font::Small, 4);
+  EXPECT_EQ(textheight("0"), 9);
+  settextstyle(Font::Small, 5);
+  EXPECT_EQ(textheight("0"), 12);
+  // The word grid of the opening screen puts a letter every 10 pixels.
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_LE(textwidth(std::string(1, c)), 11) << c;
+}
+
+TEST(ColourImages, SizesAndLayoutRoundTrip) {
+  EXPECT_EQ(image_size(201, 155), 16126u);
+  EXPECT_EQ(image_size(11, 11), 94u);
+  EXPECT_EQ(image_size(640, 175), 56006u);
+
+  // Every index, on a width that is not a multiple of 8.
+  std::vector<uint8_t> pixels(13 * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 % 16);
+  const Image image = encode_image(13, 3, pixels);
+  ASSERT_EQ(image.size(), image_size(13, 3));
+  EXPECT_EQ(image[0], 12);  // width - 1, little-endian
+  EXPECT_EQ(image[2], 2);   // height - 1
+  const auto back = decode_image(image);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 13);
+  EXPECT_EQ(back->height, 3);
+  EXPECT_EQ(back->indices, pixels);
+  EXPECT_FALSE(decode_image(std::span(image).first(image.size() - 10)));
+
+  // The background halves: 640 x 175 in that layout, drawn in the
+  // presentation's blues (2 to 14).
+  for (int half = 0; half < 2; ++half) {
+    const Image file = encode_image(kMolverWidth, kMolverHeight, molver_half(half));
+    EXPECT_EQ(file.size(), 56006u);
+    EXPECT_EQ(file[0] | file[1] << 8, 639);
+    EXPECT_EQ(file[2] | file[3] << 8, 174);
+    for (uint8_t v : molver_half(half)) ASSERT_TRUE(v >= 2 && v <= 14);
+  }
+}
+
+// What a drawing body saw, read back by the tests.
+struct Seen {
+  int bar_corners[4]{}, bar_outside[2]{};
+  int circle_right = 0, circle_bottom = 0, circle_beyond = 0, flood_inside = 0, flood_outside = 0;
+  int pie_box_colours = 0, pie_centre = 0, pie_outside_box = 0;
+  int or_pixel = 0, copy_pixel = 0;
+  uint8_t index6_red = 0, index8_green = 0;
+};
+Seen seen;
+
+void draw_primitives() {
+  initgraph();
+  setfillstyle(5);
+  bar(10, 10, 20, 15);
+  seen.bar_corners[0] = getpixel(10, 10);
+  seen.bar_corners[1] = getpixel(20, 10);
+  seen.bar_corners[2] = getpixel(10, 15);
+  seen.bar_corners[3] = getpixel(20, 15);
+  seen.bar_outside[0] = getpixel(21, 15);
+  seen.bar_outside[1] = getpixel(20, 16);
+
+  // A disc of light: 100 across, 77 up and down, filled up to its outline.
+  setcolor(2);
+  setfillstyle(2);
+  circle(300, 150, 100);
+  floodfill(300, 150, 2);
+  seen.circle_right = getpixel(400, 150);
+  seen.circle_bottom = getpixel(300, 227);
+  seen.circle_beyond = getpixel(300, 229);
+  seen.flood_inside = getpixel(370, 190);
+  seen.flood_outside = getpixel(395, 220);
+
+  // A marker stays inside the 11 x 11 box saved under it.
+  setcolor(3);
+  setfillstyle(3);
+  pieslice(100, 300, 4);
+  for (int y = 290; y <= 310; ++y)
+    for (int x = 90; x <= 110; ++x) {
+      const bool in_box = x >= 95 && x <= 105 && y >= 295 && y <= 305;
+      if (getpixel(x, y) == 3) (in_box ? seen.pie_box_colours : seen.pie_outside_box)++;
+    }
+  seen.pie_centre = getpixel(100, 300);
+
+  // OR combines indices; COPY replaces them.
+  Image four;
+  setfillstyle(4);
+  bar(500, 10, 510, 20);
+  getimage(500, 10, 510, 20, four);
+  putimage(300, 150, four, PutMode::Or);  // over the disc's 2
+  seen.or_pixel = getpixel(305, 155);
+  putimage(300, 150, four, PutMode::Copy);
+  seen.copy_pixel = getpixel(305, 155);
+
+  // Index 6 shows register 20, index 8 register 56.
+  setrgbpalette(20, 40, 0, 0);
+  set_index_levels(8, 0, 33, 0);
+  seen.index6_red = rt::host().display().palette()[6].r;
+  seen.index8_green = rt::host().display().palette()[8].g;
+}
+
+TEST(ColourGraphics, DrawsIndicesAsTheScreensExpect) {
+  seen = {};
+  testing_support::run_body(draw_primitives);
+  for (int c : seen.bar_corners) EXPECT_EQ(c, 5);
+  for (int c : seen.bar_outside) EXPECT_EQ(c, 0);
+  EXPECT_EQ(seen.circle_right, 2);
+  EXPECT_EQ(seen.circle_bottom, 2);
+  EXPECT_EQ(seen.circle_beyond, 0);
+  EXPECT_EQ(seen.flood_inside, 2);
+  EXPECT_EQ(seen.flood_outside, 0);
+  EXPECT_GT(seen.pie_box_colours, 20);
+  EXPECT_EQ(seen.pie_centre, 3);
+  EXPECT_EQ(seen.pie_outside_box, 0);
+  EXPECT_EQ(seen.or_pixel, 6);
+  EXPECT_EQ(seen.copy_pixel, 4);
+  EXPECT_EQ(six_bit(seen.index6_red), 40);
+  EXPECT_EQ(six_bit(seen.index8_green), 33);
+}
+
+struct Pointer {
+  int x, y;
+  bool shown;
+  bool operator==(const Pointer&) const = default;
+};
+std::vector<Pointer> pointers;
+
+void note_pointer() {
+  const rt::Display& d = rt::host().display();
+  pointers.push_back({SOURIS.x, SOURIS.y, d.pointer_shown});
+  EXPECT_EQ(d.pointer_x, SOURIS.x);
+  EXPECT_EQ(d.pointer_y, SOURIS.y);
+}
+
+// The hand keeps the mouse on (300, 300) throughout.
+void use_the_driver() {
+  if (!Test_init_souris()) return;
+  Pos_b_souris();
+  note_pointer();  // hidden after the reset
+  Montre_souris();
+  Cache_souris();
+  Cache_souris();
+  Montre_souris();
+  note_pointer();  // still hidden: one hide more than shows
+  Montre_souris();
+  Montre_souris();
+  note_pointer();  // shown, and a show too many does not count
+  Cache_souris();
+  Montre_souris();
+  park_pointer(100, 50);
+  Pos_b_souris();
+  note_pointer();
+  Limit_X_souris(250, 200);  // reversed limits are taken in order
+  Limit_Y_souris(0, 349);
+  Pos_b_souris();
+  note_pointer();
+  free_pointer();
+  Pos_b_souris();
+  note_pointer();
+}
+
+TEST(ColourMouse, HonoursTheLimitsAndTheShowHideCounter) {
+  pointers.clear();
+  testing_support::run_body(use_the_driver, "mouse 300 300\nwait 1\n");
+  EXPECT_EQ(pointers, (std::vector<Pointer>{{300, 300, false},
+                                            {300, 300, false},
+                                            {300, 300, true},
+                                            {100, 50, true},
+                                            {250, 300, true},
+                                            {300, 300, true}}));
+  pointers.clear();
+  rt::SimRunOptions options;
+  options.no_mouse = true;
+  testing_support::run_body(use_the_driver, "", options);
+  EXPECT_TRUE(pointers.empty());
+}
+
+}  // namespace
