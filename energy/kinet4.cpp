@@ -7,6 +7,7 @@
 #include "energy/energy.h"
 #include "energy/kinet4_model.h"
 #include "toolkit/animation.h"
+#include "toolkit/coloured_print.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -20,14 +21,6 @@ using tk::Text;
 constexpr float kBlueText = 1;  // the text colour of every screen
 constexpr float kBackground = 18;
 constexpr uint16_t kDotted = 0xCCCC;
-
-// Prints numbers and texts in a colour, then goes back to the text colour.
-template <typename... Items>
-void print_coloured(float colour, float row, float column, const Items&... items) {
-  sim::set_colors(colour);
-  sim::print_at(row, column, items...);
-  sim::set_colors(kBlueText);
-}
 
 // ---- Title menu and presentation ------------------------------------------
 
@@ -186,7 +179,7 @@ float choose_h(const MassChoice& mass) {
   sim::clear_screen();
   tk::put_text({1, 1, "m1 = 100 g", 4});
   if (mass.is_infinite) tk::put_text({2, 1, "m2 = ∞", 5});
-  else print_coloured(5, 2, 1, "m2 =", 1000 * mass.m2, "g");
+  else tk::print_in_colour(5, 2, 1, "m2 =", 1000 * mass.m2, "g");
   draw_puck2(kPuck2StartX, kPuck2StartY, mass.r2, 5);
   tk::draw_title_band({.form = tk::TitleBand::Form::FilledBand,
                        .rect = {180, 5, 427, 55},
@@ -228,7 +221,7 @@ void draw_start_panel(float h) {
   sim::print_at(16, 4, "d=", sim::nearest(1000 * d0), "mm");
   tk::put_texts({{17, 4, "V1=200 mm/s"}, {18, 4, "V2= 0  mm/s"}, {19, 4, "Ec1=2000 µJ"}, {20, 4, "Ec2=0 µJ"}});
   sim::print_at(21, 4, "Ep=", ep0, "µJ");
-  print_coloured(4, 22, 4, "Em=", ep0 + 2000, "µJ");
+  tk::print_in_colour(4, 22, 4, "Em=", ep0 + 2000, "µJ");
   sim::print_at(23, 4, "F=", sim::nearest(200 / (d0 * d0)), "µN");
 }
 
@@ -289,7 +282,7 @@ void show_pause_values(const PuckTable& t, const MassChoice& mass, float i) {
   sim::print_at(19, 22, "Ec1=", sim::nearest(kMicro * v.ec1), "µJ");
   sim::print_at(20, 22, "Ec2=", sim::nearest(kMicro * v.ec2), "µJ");
   sim::print_at(21, 22, "Ep=", sim::nearest(kMicro * v.ep), "µJ");
-  print_coloured(4, 22, 22, "Em=", sim::nearest(kMicro * v.em), "µJ");
+  tk::print_in_colour(4, 22, 22, "Em=", sim::nearest(kMicro * v.em), "µJ");
   sim::print_at(23, 22, "F=", sim::nearest(kMicro * v.f), "µN");
 }
 
