@@ -302,3 +302,29 @@ TEST(Text, EveryTextOfTheSimulationsHasCodePage437Codes) {
 }
 
 }  // namespace
+
+namespace {
+
+double frame_gaps[3];
+
+TEST(Pacing, CountingDelaysAndUnpacedFramesTakeTheirTime) {
+  const auto r = run_body([] { sim::delay_counts(20000); }, "wait 5\n");
+  EXPECT_NEAR(r.elapsed, 1.0, 0.01);  // 20,000 counts last about a second
+
+  run_body(
+      [] {
+        double last = rt::host().time_of_day();
+        sim::wait_frame();
+        last = rt::host().time_of_day();
+        for (double& gap : frame_gaps) {
+          sim::wait_frame();
+          const double now = rt::host().time_of_day();
+          gap = now - last;
+          last = now;
+        }
+      },
+      "wait 5\n");
+  for (double gap : frame_gaps) EXPECT_NEAR(gap, sim::kFramePeriod, 0.003);
+}
+
+}  // namespace
