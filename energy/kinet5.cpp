@@ -160,14 +160,9 @@ bool wants_other_trajectory() {
                    .mark = tk::Prompt::Mark::Frame,
                    .rect = frame,
                    .mark_colour = 4});
-  for (;;) {
-    const std::string key = sim::read_key();
-    if (key == "o") return true;
-    if (key == "n") {
-      tk::rect_wipe(frame);
-      return false;
-    }
-  }
+  if (tk::wait_key_among({"o", "n"}) == "o") return true;
+  tk::rect_wipe(frame);
+  return false;
 }
 
 Orbit choose_orbit() {

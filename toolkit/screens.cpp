@@ -59,6 +59,14 @@ std::string wait_any_key() {
   }
 }
 
+std::string wait_key_among(std::initializer_list<std::string_view> keys) {
+  for (;;) {
+    std::string key = sim::read_key();
+    for (std::string_view k : keys)
+      if (key == k) return key;
+  }
+}
+
 void run_title_menu(const TitleMenu& menu) {
   for (;;) {
     menu.screen();

@@ -65,6 +65,9 @@ void rect_wipe(const Rect& r);
 
 // Polls until a key is typed and gives it.
 std::string wait_any_key();
+// Polls until one of `keys` is typed (whole key texts) and gives it; other
+// keys are dropped.
+std::string wait_key_among(std::initializer_list<std::string_view> keys);
 
 // A choice of a menu: its key ("1" to "9"), its label texts, whether the
 // screen is cleared before the action, the action, and whether the menu is
