@@ -1,6 +1,8 @@
 // The energy series menu KINET.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/test_support.h"
 
 using testing_support::has_text;
@@ -41,6 +43,20 @@ TEST(Kinet, EachDigitStartsItsProgramAndSixEnds) {
   const auto r = rt::simrun("kinet", "type 6\n");
   EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
   EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Random keys through the whole series: the menu, every simulation, and back
+// ("6", which ends the menu, left out).
+TEST(Kinet, RandomKeysThroughTheSeriesNeverStopWithAReport) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    const auto r = rt::simrun("kinet", testing_support::random_key_script(seed, 1500, "12345789aAqQoOnN+-x \r"));
+    EXPECT_FALSE(testing_support::has_error(r)) << "seed " << seed;
+    EXPECT_GT(std::count_if(r.events.begin(), r.events.end(), [](const std::string& e) { return e.rfind("start ", 0) == 0; }), 2);
+  }
 }
 
 }  // namespace
