@@ -130,8 +130,13 @@ void WindowHost::pump_events() {
       case SDL_QUIT:
         throw HostClosed{};
       case SDL_TEXTINPUT:
+        // Each character a key, as UTF-8 like every text of the programs;
+        // only characters the screen can show count.
         for (char32_t c : decode_utf8(e.text.text)) {
-          if (const auto code = unicode_to_cp437(c); code && *code != 0) keys_.push_back(std::string(1, static_cast<char>(*code)));
+          if (c == 0 || !unicode_to_cp437(c)) continue;
+          std::string key;
+          append_utf8(key, c);
+          keys_.push_back(key);
         }
         break;
       case SDL_KEYDOWN: {
