@@ -111,19 +111,20 @@ struct MassChoice {
   std::string_view key;
   float row;
   std::string_view text;
-  float m2;          // kg
-  float r2;          // radius of the drawing of puck 2, pixels
-  float sample_y;    // where the choice's sample puck stands
-  bool is_infinite;  // "m2>>>>m1": no trace, no velocity vector
+  float m2;            // kg
+  float r2;            // radius of the drawing of puck 2, pixels
+  float sample_y;      // where the choice's sample puck stands
+  bool sample_double;  // the sample has the inner circle of the run's drawing
+  bool is_infinite;    // "m2>>>>m1": no trace, no velocity vector
 };
 
 constexpr MassChoice kMasses[] = {
-    {"1", 10, "Pour m2 = 0,01 kg           Appuyez sur 1", 0.01f, 1, 133, false},
-    {"2", 12, "Pour m2 = 0,05 kg           Appuyez sur 2", 0.05f, 2, 160, false},
-    {"3", 14, "Pour m2 = 0,1 kg            Appuyez sur 3", 0.1f, 3, 187, false},
-    {"4", 16, "Pour m2 = 0,2 kg            Appuyez sur 4", 0.2f, 4, 214, false},
-    {"5", 18, "Pour m2 = 0,5 kg            Appuyez sur 5", 0.5f, 5, 241, false},
-    {"6", 20, "Pour m2>>>>m1               Appuyez sur 6", 100000.0f, 15, 268, true},
+    {"1", 10, "Pour m2 = 0,01 kg           Appuyez sur 1", 0.01f, 1, 133, false, false},
+    {"2", 12, "Pour m2 = 0,05 kg           Appuyez sur 2", 0.05f, 2, 160, false, false},
+    {"3", 14, "Pour m2 = 0,1 kg            Appuyez sur 3", 0.1f, 3, 187, true, false},
+    {"4", 16, "Pour m2 = 0,2 kg            Appuyez sur 4", 0.2f, 4, 214, true, false},
+    {"5", 18, "Pour m2 = 0,5 kg            Appuyez sur 5", 0.5f, 5, 241, true, false},
+    {"6", 20, "Pour m2>>>>m1               Appuyez sur 6", 100000.0f, 15, 268, true, true},
 };
 
 void mass_screen() {
@@ -140,8 +141,8 @@ void mass_screen() {
   for (const MassChoice& m : kMasses) {
     tk::put_text({m.row, 25, m.text});
     // The sample stands in the blank run of its line, so it comes after it.
-    if (m.r2 == 1) sim::draw_circle(340, m.sample_y, 1, 5);
-    else draw_puck2(340, m.sample_y, m.r2, 5);
+    if (m.sample_double) draw_puck2(340, m.sample_y, m.r2, 5);
+    else sim::draw_circle(340, m.sample_y, m.r2, 5);
   }
 }
 
@@ -213,10 +214,17 @@ float choose_h(const MassChoice& mass) {
 
 // ---- Start picture and table ------------------------------------------------
 
+// A panel of values: two outlines a pixel apart and a rule under the first
+// row, between the given abscissas.
+void values_panel_frame(const tk::Rect& outer, float rule_x1, float rule_x2) {
+  tk::draw_panel_frame({.outer = outer, .inset = 1});
+  sim::draw_line(rule_x1, 208, rule_x2, 208);
+}
+
 void draw_start_panel(float h) {
   const float d0 = sim::sqrt(h * h + 0.4788f);
   const float ep0 = sim::nearest(200 / d0);
-  tk::draw_panel_frame({.outer = {2, 194, 140, 325}, .inset = 1, .rule_y = 208, .inner = {}});
+  values_panel_frame({2, 194, 140, 325}, 3, 138);
   tk::put_texts({{15, 5, "Pour t= 0"}});
   sim::print_at(16, 4, "d=", sim::nearest(1000 * d0), "mm");
   tk::put_texts({{17, 4, "V1=200 mm/s"}, {18, 4, "V2= 0  mm/s"}, {19, 4, "Ec1=2000 µJ"}, {20, 4, "Ec2=0 µJ"}});
@@ -274,7 +282,7 @@ void draw_freeze_marks(const PuckTable& t, const MassChoice& mass, float i, bool
 void show_pause_values(const PuckTable& t, const MassChoice& mass, float i) {
   const kinet4::PauseValues v = kinet4::pause_values(t, mass.m2, i);
   constexpr float kMicro = 1000000;
-  tk::draw_panel_frame({.outer = {150, 194, 288, 325}, .inset = 1, .rule_y = 208, .inner = {}});
+  values_panel_frame({150, 194, 288, 325}, 152, 286);
   sim::print_at(15, 22, "Pour t=", sim::nearest(5 * i) / 100, "s");
   sim::print_at(16, 22, "d=", sim::nearest(1000 * v.d), "mm");
   sim::print_at(17, 22, "V1=", sim::nearest(1000 * v.v1), "mm/s");

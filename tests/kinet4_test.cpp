@@ -121,7 +121,13 @@ TEST(Kinet4, MassChoiceNamesPuck2) {
   EXPECT_TRUE(has_text(c, 10, 25, "Pour m2 = 0,01 kg           Appuyez sur 1"));
   EXPECT_TRUE(has_text(c, 20, 25, "Pour m2>>>>m1               Appuyez sur 6"));
   // The samples are drawn after the texts, in their blank runs.
-  EXPECT_GT(testing_support::count_colour(screen.capture("c.png"), 320, 250, 360, 286, 5), 40);
+  const auto& samples = screen.capture("c.png");
+  EXPECT_GT(testing_support::count_colour(samples, 320, 250, 360, 286, 5), 40);
+  // The two lightest samples are single circles; from 0.1 kg on they have
+  // the inner circle of the run's drawing.
+  EXPECT_EQ(samples.index(342, 160), 5);
+  EXPECT_EQ(samples.index(341, 160), 0);
+  EXPECT_EQ(samples.index(342, 187), 5);
 
   struct Case {
     char key;
