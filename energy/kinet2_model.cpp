@@ -8,7 +8,7 @@ float bob_x(float length, float theta) { return kPivotX + 50 * length * sim::sin
 float bob_y(float length, float theta) { return kPivotY + 37.5f * length * sim::cos(theta); }
 
 float period(float length, float theta_m) {
-  return (0.1254375f * theta_m * theta_m + 2.007f) * sim::sqrt(length);
+  return (0.1254375f * (theta_m * theta_m) + 2.007f) * sim::sqrt(length);
 }
 
 void fill_pendulum_table(PendulumTable& table, float length, float theta_m, float period) {

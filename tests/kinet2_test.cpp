@@ -59,7 +59,7 @@ struct Pause {
 };
 Pause pause_values(Setting s, float frame) {
   const float theta_m = s.degrees * 3.14f / 180;
-  const float period = (0.1254375f * theta_m * theta_m + 2.007f) * std::sqrt(s.length);
+  const float period = (0.1254375f * (theta_m * theta_m) + 2.007f) * std::sqrt(s.length);
   const float theta = -theta_m * std::cos(0.251f * frame / period);
   const float ep = 4.9f * s.length * (1 - std::cos(theta));
   const float ec = 4.9f * s.length * (1 - std::cos(theta_m)) - ep;
@@ -216,6 +216,15 @@ TEST(Kinet2, PausesOfTheLongestSwing) {
   expect_pause(r.capture("last.txt"), pause_values(longest, 99), "frame 99");
   EXPECT_TRUE(has_text(r.capture("last.txt"), 18, 52, "Θ = -70   ° "));
   expect_pause(r.capture("next.txt"), pause_values(longest, 1), "frame 1 of the next swing");
+}
+
+// The period squares the amplitude before scaling it: at 2.5 m and 65° the
+// other order moves frame 62 enough to print 11.2° instead of 11.1°.
+TEST(Kinet2, PeriodSquaresTheAmplitudeFirst) {
+  const auto r = rt::simrun("kinet2", swing_script(repeat("+", 5), repeat("+", 20), 61, "a") + "text f.txt\n");
+  const auto& c = r.capture("f.txt");
+  expect_pause(c, pause_values(setting_after(repeat("+", 5), repeat("+", 20)), 62), "frame 62");
+  EXPECT_TRUE(has_text(c, 18, 52, "Θ =  11.1 ° "));
 }
 
 // Each frame erases what the one before drew: on the first frame the
