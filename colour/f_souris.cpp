@@ -13,13 +13,15 @@ SM SOURIS;
 
 namespace {
 
-// The driver's own state. The pointer is the host's pointer held inside the
-// limits, so that parking and confinement hold whatever the hand does.
+// The driver's own state. The pointer is the driver's, not the hand's: it
+// moves only when the hand moves, and the limits move it only when it lies
+// outside them, so that a parked pointer stays put until the hand moves.
 struct Driver {
   int xmin = 0, xmax = gfx::kWidth - 1;
   int ymin = 0, ymax = gfx::kHeight - 1;
   int shown = -1;  // shown at 0; every hide takes one off
   int x = 0, y = 0;
+  int hand_x = 0, hand_y = 0;  // the host's pointer when last followed
 };
 
 Driver driver;
@@ -35,11 +37,21 @@ void show_pointer() {
   }
 }
 
-// Takes the host's pointer into the limits.
+// One axis after a move of the hand. Free on the whole screen, the pointer
+// goes where the hand is; confined, it moves by as much as the hand did, so
+// that an object taken up stays where it was until the hand moves it.
+int follow_axis(int pointer, int hand, int& last_hand, int lo, int hi, int size) {
+  if (hand != last_hand) {
+    pointer = lo == 0 && hi == size - 1 ? hand : pointer + (hand - last_hand);
+    last_hand = hand;
+  }
+  return std::clamp(pointer, lo, hi);
+}
+
 rt::MouseState follow_host() {
   const rt::MouseState m = rt::host().mouse();
-  driver.x = std::clamp(m.x, driver.xmin, driver.xmax);
-  driver.y = std::clamp(m.y, driver.ymin, driver.ymax);
+  driver.x = follow_axis(driver.x, m.x, driver.hand_x, driver.xmin, driver.xmax, gfx::kWidth);
+  driver.y = follow_axis(driver.y, m.y, driver.hand_y, driver.ymin, driver.ymax, gfx::kHeight);
   show_pointer();
   return m;
 }
@@ -53,8 +65,11 @@ std::pair<int, int> screen_range(int a, int b, int size) {
 
 int Test_init_souris() {
   if (!rt::host().has_mouse()) return 0;
+  const rt::MouseState m = rt::host().mouse();
   driver = Driver{};
-  follow_host();
+  driver.x = driver.hand_x = std::clamp(m.x, 0, gfx::kWidth - 1);
+  driver.y = driver.hand_y = std::clamp(m.y, 0, gfx::kHeight - 1);
+  show_pointer();
   SOURIS = SM{static_cast<uint16_t>(driver.x), static_cast<uint16_t>(driver.y), 0, 0, 0};
   return 1;
 }
@@ -79,14 +94,19 @@ void Pos_b_souris() {
   SOURIS.bc = (m.buttons & rt::kMouseMiddle) ? 1 : 0;
 }
 
+// A move of the hand not yet followed counts under the old limits.
 void Limit_X_souris(int Xmin, int Xmax) {
-  std::tie(driver.xmin, driver.xmax) = screen_range(Xmin, Xmax, gfx::kWidth);
   follow_host();
+  std::tie(driver.xmin, driver.xmax) = screen_range(Xmin, Xmax, gfx::kWidth);
+  driver.x = std::clamp(driver.x, driver.xmin, driver.xmax);
+  show_pointer();
 }
 
 void Limit_Y_souris(int Ymin, int Ymax) {
-  std::tie(driver.ymin, driver.ymax) = screen_range(Ymin, Ymax, gfx::kHeight);
   follow_host();
+  std::tie(driver.ymin, driver.ymax) = screen_range(Ymin, Ymax, gfx::kHeight);
+  driver.y = std::clamp(driver.y, driver.ymin, driver.ymax);
+  show_pointer();
 }
 
 void park_pointer(int x, int y) {

@@ -1,7 +1,8 @@
 // The mouse layer: a driver with a reset, a show/hide counter, the pointer's
 // position and buttons, and limits that confine the pointer (equal limits
 // park it on a point). The pointer is drawn by the host over the picture,
-// never into the pages.
+// never into the pages. It moves with the hand: to the hand's place while it
+// is free on the whole screen, by the hand's own motion while confined.
 #pragma once
 #include <cstdint>
 

@@ -29,16 +29,21 @@ struct Faces {
 };
 
 // The fonts are read once per process; they never change.
+std::unique_ptr<Faces> loaded;
+
+bool load_faces(std::string& error) {
+  if (loaded) return true;
+  auto triplex = StrokeFace::load(std::string(kFontFolder) + "rowmant.jhf", kTriplexMetrics, error);
+  if (!triplex) return false;
+  auto small = StrokeFace::load(std::string(kFontFolder) + "rowmans.jhf", kSmallMetrics, error);
+  if (!small) return false;
+  loaded = std::make_unique<Faces>(Faces{std::move(*triplex), std::move(*small)});
+  return true;
+}
+
 const Faces& faces() {
-  static std::unique_ptr<Faces> loaded;
-  if (!loaded) {
-    std::string error;
-    auto triplex = StrokeFace::load(std::string(kFontFolder) + "rowmant.jhf", kTriplexMetrics, error);
-    if (!triplex) rt::fail(error);
-    auto small = StrokeFace::load(std::string(kFontFolder) + "rowmans.jhf", kSmallMetrics, error);
-    if (!small) rt::fail(error);
-    loaded = std::make_unique<Faces>(Faces{std::move(*triplex), std::move(*small)});
-  }
+  std::string error;
+  if (!load_faces(error)) rt::fail(error);
   return *loaded;
 }
 
@@ -80,6 +85,8 @@ void show_register(int reg) {
 }
 
 }  // namespace
+
+bool registerbgifonts(std::string& error) { return load_faces(error); }
 
 void initgraph() {
   faces();

@@ -5,6 +5,7 @@
 // the host shows them through the palette.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "colour/image_layout.h"
@@ -21,8 +22,12 @@ enum class PutMode { Copy, Or };
 constexpr uint8_t eight_bit(int level) { return static_cast<uint8_t>((level << 2) | (level >> 4)); }
 constexpr int six_bit(uint8_t value) { return value >> 2; }
 
-// Starts the mode: reads the two fonts (a missing font stops the program with
-// a clear report), clears both pages, shows page 0 and sets the default palette.
+// Reads the two stroked fonts; false, with the reason in `error`, when either
+// cannot be read.
+bool registerbgifonts(std::string& error);
+// Starts the mode: clears both pages, shows page 0 and sets the default
+// palette. Fonts not registered before are read here, and a missing one
+// stops the program with a report.
 void initgraph();
 // Back to the text screen: both pages cleared, the pointer gone.
 void closegraph();

@@ -237,6 +237,12 @@ void chromix_main() {
     rt::host().console("Pas de souris !\n");
     return;
   }
+  // Without its fonts the program ends at once, as quietly as it can: the
+  // reason goes to the error stream only.
+  if (std::string error; !registerbgifonts(error)) {
+    std::cerr << "chromix : " << error << "\n";
+    return;
+  }
   initgraph();
   setactivepage(0);
   setvisualpage(0);

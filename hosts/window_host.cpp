@@ -215,7 +215,8 @@ void WindowHost::poll() {
   const size_t keys_before = keys_.size();
   pump_events();
   present();
-  SDL_ShowCursor(display_.pointer_shown ? SDL_DISABLE : SDL_ENABLE);
+  // A program that reads the mouse shows its own pointer, or none.
+  SDL_ShowCursor(mouse_in_use_ ? SDL_DISABLE : SDL_ENABLE);
   const double now = monotonic_seconds();
   if (keys_.size() != keys_before || display_.generation() != idle_generation_) {
     idle_generation_ = display_.generation();
@@ -254,6 +255,7 @@ void WindowHost::wait(double seconds) {
 }
 
 MouseState WindowHost::mouse() {
+  mouse_in_use_ = true;
   int wx = 0, wy = 0;
   const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
   float lx = 0, ly = 0;
@@ -282,6 +284,9 @@ void WindowHost::console(const std::string& text) {
   if (text.find('\a') != std::string::npos) beep();
 }
 
-void WindowHost::program_started(const std::string& name) { SDL_SetWindowTitle(window_, name.c_str()); }
+void WindowHost::program_started(const std::string& name) {
+  SDL_SetWindowTitle(window_, name.c_str());
+  mouse_in_use_ = false;
+}
 
 }  // namespace rt

@@ -146,6 +146,9 @@ struct Pointer {
   bool shown;
   bool operator==(const Pointer&) const = default;
 };
+std::ostream& operator<<(std::ostream& out, const Pointer& p) {
+  return out << "(" << p.x << ", " << p.y << (p.shown ? ", shown)" : ", hidden)");
+}
 std::vector<Pointer> pointers;
 
 void note_pointer() {
@@ -155,7 +158,15 @@ void note_pointer() {
   EXPECT_EQ(d.pointer_y, SOURIS.y);
 }
 
-// The hand keeps the mouse on (300, 300) throughout.
+// Polls until the hand has moved the pointer.
+void poll_until_moved() {
+  const SM before = SOURIS;
+  do Pos_b_souris();
+  while (SOURIS.x == before.x && SOURIS.y == before.y);
+}
+
+// The hand stays on (300, 300) for a second, moves by (10, -20), then goes
+// to (50, 60).
 void use_the_driver() {
   if (!Test_init_souris()) return;
   Pos_b_souris();
@@ -176,21 +187,28 @@ void use_the_driver() {
   Limit_X_souris(250, 200);  // reversed limits are taken in order
   Limit_Y_souris(0, 349);
   Pos_b_souris();
-  note_pointer();
+  note_pointer();  // moved into the new range only
+  Limit_X_souris(150, 400);
+  poll_until_moved();
+  note_pointer();  // confined on x, it moves as the hand does; free on y, it goes where the hand is
   free_pointer();
   Pos_b_souris();
-  note_pointer();
+  note_pointer();  // freed, it stays until the hand moves
+  poll_until_moved();
+  note_pointer();  // then it goes where the hand is
 }
 
 TEST(ColourMouse, HonoursTheLimitsAndTheShowHideCounter) {
   pointers.clear();
-  testing_support::run_body(use_the_driver, "mouse 300 300\nwait 1\n");
+  testing_support::run_body(use_the_driver, "mouse 300 300\nwait 1\nmouse 310 280\nwait 1\nmouse 50 60\nwait 1\n");
   EXPECT_EQ(pointers, (std::vector<Pointer>{{300, 300, false},
                                             {300, 300, false},
                                             {300, 300, true},
                                             {100, 50, true},
-                                            {250, 300, true},
-                                            {300, 300, true}}));
+                                            {200, 50, true},
+                                            {210, 280, true},
+                                            {210, 280, true},
+                                            {50, 60, true}}));
   pointers.clear();
   rt::SimRunOptions options;
   options.no_mouse = true;

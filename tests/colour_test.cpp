@@ -168,11 +168,17 @@ TEST_F(Chromix, EnteringAndLeavingBothScreensTakesNothingUp) {
 
 TEST_F(Chromix, ABeamFollowsThePointerOnEitherAxisAndIsSetDownByAClick) {
   Script s;
-  // Taken up, moved along x only, set down.
-  s.additive().click(110, 149).move(150, 149).wait(0.05).move(180, 149).wait(0.05).click(180, 149).shot("slid");
+  // Taken up away from its centre, moved along x only, set down: it moves
+  // as the hand does.
+  s.additive().click(60, 120).shot("taken").move(100, 120).wait(0.05).move(130, 120).wait(0.05).click(130, 120);
+  s.shot("slid");
   // Pushed against the right edge of its confinement, then along it.
   s.click(529, 149).move(639, 100).wait(0.05).move(639, 200).wait(0.05).click(639, 200).shot("edge");
   const auto r = run(s);
+
+  const auto& taken = r.capture("taken");
+  EXPECT_EQ(taken.index(110, 220), 1);  // still in its place
+  EXPECT_EQ(taken.index(110, 60), 0);
 
   const auto& slid = r.capture("slid");
   EXPECT_EQ(slid.index(75, 149), 0);   // the old left of the red disc
@@ -251,7 +257,8 @@ TEST_F(Chromix, ThePickerChoosesAnObjectOfTheOverlapAndPutsEverythingBack) {
   s.additive().click(560, 310).shot("gathered");   // all three discs on the centre
   s.move(319, 149).text += "press left\n";
   s.wait(0.05).shot("picker").text += "release left\n";
-  s.wait(0.05).click(462, 310);  // the red bar
+  // The pointer was taken onto the top of the bars' line: the red bar.
+  s.wait(0.05).click(319, 149).shot("chosen");
   s.move(200, 200).wait(0.05).click(200, 200).shot("moved");
   const auto r = run(s);
 
@@ -263,6 +270,9 @@ TEST_F(Chromix, ThePickerChoosesAnObjectOfTheOverlapAndPutsEverythingBack) {
   EXPECT_EQ(picker.index(460, 323), 12);
   EXPECT_EQ(picker.index(460, 336), 13);
   EXPECT_GT(count_colour(picker, 495, 295, 560, 345, 15), 20);  // "??"
+
+  // Nothing moves until the hand does.
+  EXPECT_EQ(r.capture("chosen").index(319, 149), 7);
 
   const auto& moved = r.capture("moved");
   EXPECT_EQ(moved.index(200, 200), 1);  // red on its own, taken away
