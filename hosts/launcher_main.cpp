@@ -11,7 +11,7 @@
 
 int main() {
   try {
-    rt::WindowHost host;
+    rt::WindowHost host(PROGRAM_NAME);
     return rt::run_chain(host, rt::collection(), PROGRAM_NAME);
   } catch (const std::exception& e) {
     std::cerr << PROGRAM_NAME << ": " << e.what() << "\n";

@@ -126,6 +126,12 @@ void WindowHost::pump_events() {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
       last_activity_ = monotonic_seconds();
+    // A click shorter than a poll must still be seen pressed once.
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+      if (e.button.button == SDL_BUTTON_LEFT) clicked_buttons_ |= kMouseLeft;
+      if (e.button.button == SDL_BUTTON_RIGHT) clicked_buttons_ |= kMouseRight;
+      if (e.button.button == SDL_BUTTON_MIDDLE) clicked_buttons_ |= kMouseMiddle;
+    }
     switch (e.type) {
       case SDL_QUIT:
         throw HostClosed{};
@@ -266,6 +272,8 @@ MouseState WindowHost::mouse() {
   if (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) m.buttons |= kMouseLeft;
   if (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) m.buttons |= kMouseRight;
   if (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) m.buttons |= kMouseMiddle;
+  m.buttons |= clicked_buttons_;
+  clicked_buttons_ = 0;
   return m;
 }
 

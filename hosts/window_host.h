@@ -58,6 +58,7 @@ class WindowHost : public Host {
   uint64_t idle_generation_ = 0;
   double last_activity_ = 0;
   bool mouse_in_use_ = false;
+  unsigned clicked_buttons_ = 0;  // pressed since the program last read the mouse
   std::deque<std::string> keys_;
   std::vector<uint8_t> last_frame_;
   int last_width_ = 0, last_height_ = 0;
