@@ -116,7 +116,9 @@ TEST(VectorArrow, ShaftTipAndHeadEnds) {
     tk::vector_arrow(300, 100, 0, 20, 4);   // tip (300, 85), ends (304, 88), (296, 88)
     tk::vector_arrow(500, 100, -10, 0, 4);  // points left: ends (494, 97), (494, 103)
     tk::vector_arrow(200, 200, 0, 0, 4);    // nothing at all
+    tk::vector_arrow(200, 200, 1e-30f, 0, 4);  // too short to have a direction: nothing, no stop
   });
+  EXPECT_FALSE(testing_support::has_error(r));
   for (auto [x, y] : {std::pair{110, 100}, {106, 103}, {106, 97}, {300, 85}, {304, 88}, {296, 88}, {490, 100},
                       {494, 97}, {494, 103}})
     EXPECT_EQ(r.screen.index(x, y), 4) << x << "," << y;
@@ -154,32 +156,36 @@ TEST(SymbolDisc, FilledAndErased) {
 
 // ---- FramePacer -----------------------------------------------------------
 
-float pacer_period;
+float pacer_period, frame_drawing;
 long ticks_after;
 
 TEST(FramePacer, WaitsWholeTicksAndAcrossMidnight) {
   const struct {
     double clock;
     float period;
-    long ticks;  // after the wait
+    float drawing;  // seconds the frame took before its wait
+    long ticks;     // after the wait
   } cases[] = {
-      {1572479 / 18.2 + 1e-4, 0.05f, 0},  // one tick, across midnight
-      {36000 / 1.0 + 1e-4, 0.05f, 655201},
-      {36000 / 1.0 + 1e-4, 0.08f, 655202},
-      {36000 / 1.0 + 1e-4, 0.1f, 655202},
+      {1572479 / 18.2 + 1e-4, 0.05f, 0, 0},  // one tick, across midnight
+      {36000 / 1.0 + 1e-4, 0.05f, 0, 655201},
+      {36000 / 1.0 + 1e-4, 0.08f, 0, 655202},
+      {36000 / 1.0 + 1e-4, 0.1f, 0, 655202},
+      {36000 / 1.0 + 1e-4, 0.05f, 0.2f, 655203},  // a long frame is not waited for
   };
   for (const auto& c : cases) {
     pacer_period = c.period;
+    frame_drawing = c.drawing;
     const auto r = run_body(
         [] {
           tk::FramePacer pacer;
           pacer.start();
+          sim::delay_counts(frame_drawing / static_cast<float>(sim::kSecondsPerCount));
           pacer.wait(pacer_period);
           ticks_after = sim::clock_ticks();
         },
         "wait 10\n", {.clock = c.clock});
     EXPECT_EQ(ticks_after, c.ticks) << c.clock << " " << c.period;
-    EXPECT_LT(r.elapsed, 0.2);
+    EXPECT_LT(r.elapsed, c.drawing + 0.2);
   }
 }
 

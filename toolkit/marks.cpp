@@ -1,5 +1,7 @@
 #include "toolkit/marks.h"
 
+#include <optional>
+
 namespace tk {
 
 float arrow_direction(float vx, float vy) {
@@ -9,6 +11,16 @@ float arrow_direction(float vx, float vy) {
 }
 
 namespace {
+
+// 4 / length, the factor that takes the vector to 4 units; none for a vector
+// with no direction (a null one, or one so short that its squared length
+// comes out 0), which draws nothing.
+std::optional<float> head_factor(float vx, float vy) {
+  if (vx == 0 && vy == 0) return std::nullopt;
+  const float length = sim::sqrt(vx * vx + vy * vy);
+  if (length == 0) return std::nullopt;
+  return 4.0f / length;
+}
 
 // Steps 4 to 7 of an arrow: the head strokes from the tip, given the factor k
 // that takes the vector to 4 units.
@@ -25,25 +37,23 @@ void head_strokes(float tip_x, float tip_y, float vx, float vy, float k, float c
 }  // namespace
 
 void vector_arrow(float x0, float y0, float vx, float vy, float colour, HeadShape head) {
-  if (vx == 0 && vy == 0) return;
-  const float k = 4.0f / sim::sqrt(vx * vx + vy * vy);
+  const auto k = head_factor(vx, vy);
+  if (!k) return;
   const float tip_x = x0 + vx, tip_y = y0 - 0.75f * vy;
   sim::draw_line(x0, y0, tip_x, tip_y, colour);
-  head_strokes(tip_x, tip_y, vx, vy, k, colour, head);
+  head_strokes(tip_x, tip_y, vx, vy, *k, colour, head);
 }
 
 void vector_head(float tip_x, float tip_y, float vx, float vy, float colour, HeadShape head) {
-  if (vx == 0 && vy == 0) return;
-  const float k = 4.0f / sim::sqrt(vx * vx + vy * vy);
-  head_strokes(tip_x, tip_y, vx, vy, k, colour, head);
+  if (const auto k = head_factor(vx, vy)) head_strokes(tip_x, tip_y, vx, vy, *k, colour, head);
 }
 
 void vector_arrow_screen(float x0, float y0, float vx, float vy, float colour) {
-  if (vx == 0 && vy == 0) return;
-  const float k = 4.0f / sim::sqrt(vx * vx + vy * vy);
+  const auto k = head_factor(vx, vy);
+  if (!k) return;
   const float tip_x = x0 + vx, tip_y = y0 + vy;
   sim::draw_line(x0, y0, tip_x, tip_y, colour);
-  const float base_x = tip_x - k * vx, base_y = tip_y - k * vy;
+  const float base_x = tip_x - *k * vx, base_y = tip_y - *k * vy;
   const float a = arrow_direction(vx, vy);
   sim::draw_line(tip_x, tip_y, base_x + 4 * sim::cos(a - 1.57f), base_y + 3 * sim::sin(a - 1.57f), colour);
   sim::draw_line(tip_x, tip_y, base_x + 4 * sim::cos(a + 1.57f), base_y + 3 * sim::sin(a + 1.57f), colour);

@@ -19,7 +19,8 @@ constexpr HeadShape kFullHead{4, 3};
 constexpr HeadShape kNarrowHead{2, 1.5f};
 
 // A vector from (x0, y0) with components (vx, vy), vy upward: the shaft to
-// (x0 + vx, y0 − 0.75·vy) and two head strokes. A null vector draws nothing.
+// (x0 + vx, y0 − 0.75·vy) and two head strokes. A null vector, or one too
+// short to have a direction, draws nothing.
 // Erase by drawing it again with the same values in colour 0.
 void vector_arrow(float x0, float y0, float vx, float vy, float colour, HeadShape head = kFullHead);
 // The head alone at a tip the caller placed (components upward).
