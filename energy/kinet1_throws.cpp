@@ -92,18 +92,12 @@ const Throw kThrows[] = {
      oblique_arrow, {"t = 9 s", "Z= 0 m", "Ep= 0 J", "V= 45 m/s", "Ec=101,3 J", "Em=101,3 J"}, oblique_end},
 };
 
-float power_of_ten(int n) {
-  float p = 1;
-  for (int i = 0; i < n; ++i) p *= 10.0f;
-  return p;
-}
-
 // To the nearest with `decimals` decimals, a tie going down. The value is
 // first settled one decimal further, so that float noise around an exact tie
 // (101.2499 or 101.2501 for 101.25) cannot decide it.
 float round_ties_down(float value, int decimals) {
-  const float units = sim::nearest(value * power_of_ten(decimals + 1));
-  return -sim::floor(0.5f - units / 10) / power_of_ten(decimals);
+  const float units = sim::nearest(value * tk::power_of_ten(decimals + 1));
+  return -sim::floor(0.5f - units / 10) / tk::power_of_ten(decimals);
 }
 
 }  // namespace

@@ -76,13 +76,11 @@ void print_value_line(const ValueLine& v) {
   if (v.colour != kTextColour) sim::set_colors(static_cast<float>(before));
 }
 
-namespace {
 float power_of_ten(int decimals) {
   float p = 1;
   for (int i = 0; i < decimals; ++i) p *= 10.0f;
   return p;
 }
-}  // namespace
 
 float round_to(float value, int decimals) {
   const float p = power_of_ten(decimals);

@@ -81,6 +81,8 @@ void print_value_line(const ValueLine& line);
 // A value reduced to `decimals` decimals: the whole number nearest to (or
 // at or below) value × 10^decimals, divided by the same power.
 float round_to(float value, int decimals);
+// 10^decimals, as a float product of tens.
+float power_of_ten(int decimals);
 float floor_to(float value, int decimals);
 
 // The per-frame busy wait on the clock: start() at the start of a frame,
