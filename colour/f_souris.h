@@ -10,7 +10,7 @@ namespace colour {
 
 // The state of the last poll.
 struct SM {
-  uint16_t x = 0, y = 0;         // pointer, in screen pixels
+  uint16_t x = 0, y = 0;           // pointer, in screen pixels
   int16_t bg = 0, bc = 0, bd = 0;  // 1 while the left, middle, right button is held
 };
 

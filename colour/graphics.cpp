@@ -187,7 +187,8 @@ void getimage(int x1, int y1, int x2, int y2, Image& image) {
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
   std::vector<uint8_t> indices(static_cast<size_t>(w * h), 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) indices[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(getpixel(x1 + x, y1 + y));
+    for (int x = 0; x < w; ++x)
+      indices[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(getpixel(x1 + x, y1 + y));
   image = encode_image(w, h, indices);
 }
 

@@ -134,8 +134,6 @@ int StrokeFace::text_width(std::string_view text, int size) const {
   return static_cast<int>(std::lround(units * metrics_.pixels_per_unit * scale(size)));
 }
 
-int StrokeFace::text_height(int size) const {
-  return static_cast<int>(std::lround(metrics_.height * scale(size)));
-}
+int StrokeFace::text_height(int size) const { return static_cast<int>(std::lround(metrics_.height * scale(size))); }
 
 }  // namespace colour

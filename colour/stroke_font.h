@@ -36,8 +36,8 @@ class StrokeFace {
 
  private:
   struct Glyph {
-    double advance = 0;   // units
-    double offset = 0;    // units added to the file's x coordinates
+    double advance = 0;  // units
+    double offset = 0;   // units added to the file's x coordinates
     std::vector<std::vector<std::pair<int, int>>> strokes;
   };
   const Glyph& glyph(char c) const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "colour/f_souris.h"
 #include "colour/graphics.h"

@@ -121,7 +121,8 @@ void Aff_pre_MOLVER() {
   bar(153, 163, 156, 217);
   for (int j = 0; j < 5; ++j) {
     const int a = arro[2 * j], b = arro[2 * j + 1];
-    for (const auto& [x0, B] : {std::pair{11 * j + 10, 250}, std::pair{11 * j + 164, 250}, std::pair{11 * j + 87, 280}}) {
+    for (const auto& [x0, B] :
+         {std::pair{11 * j + 10, 250}, std::pair{11 * j + 164, 250}, std::pair{11 * j + 87, 280}}) {
       moveto(x0, B - a * 279 / 760);
       lineto(x0, 163);
       lineto(x0 + 3, 163);

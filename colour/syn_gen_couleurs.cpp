@@ -20,20 +20,20 @@ using namespace gfx;
 
 // The spectral locus, in units of 1/1550 of x and 1/1570 of y, from the
 // violet end to the red end and back to the first point.
-constexpr uint16_t Ep[92] = {
-    275, 10,   250, 30,   225, 50,   200, 90,   175, 140,  145, 210,  115, 310,  70,  465,  55,  550,
-    35,  655,  20,  745,  15,  850,  10,  945,  5,   1030, 10,  1090, 15,  1145, 25,  1180, 35,  1220,
-    45,  1255, 70,  1285, 80,  1300, 100, 1315, 120, 1320, 140, 1315, 165, 1310, 185, 1300, 215, 1285,
-    245, 1270, 280, 1245, 320, 1220, 350, 1195, 390, 1165, 430, 1125, 500, 1060, 580, 980,  640, 925,
-    690, 865,  745, 815,  795, 760,  845, 710,  900, 650,  960, 595,  1005, 545, 1060, 490, 1125, 420,
-    275, 10};
+constexpr uint16_t Ep[92] = {275, 10,   250, 30,   225,  50,   200,  90,   175,  140,  145, 210,  115, 310,  70,  465,
+                             55,  550,  35,  655,  20,   745,  15,   850,  10,   945,  5,   1030, 10,  1090, 15,  1145,
+                             25,  1180, 35,  1220, 45,   1255, 70,   1285, 80,   1300, 100, 1315, 120, 1320, 140, 1315,
+                             165, 1310, 185, 1300, 215,  1285, 245,  1270, 280,  1245, 320, 1220, 350, 1195, 390, 1165,
+                             430, 1125, 500, 1060, 580,  980,  640,  925,  690,  865,  745, 815,  795, 760,  845, 710,
+                             900, 650,  960, 595,  1005, 545,  1060, 490,  1125, 420,  275, 10};
 
 // The columns show the indices 1, 2, 4, 3, 5, 6, 7.
 int column_of(int cou) { return cou == 2 ? 3 : cou == 3 ? 2 : cou; }
 constexpr int kIndexOfColumn[7] = {1, 2, 4, 3, 5, 6, 7};
 
 void set_mixture(int k, int rouge, int vert, int bleu) {
-  Couleur[static_cast<size_t>(k)] = C{static_cast<uint16_t>(rouge), static_cast<uint16_t>(vert), static_cast<uint16_t>(bleu)};
+  Couleur[static_cast<size_t>(k)] =
+      C{static_cast<uint16_t>(rouge), static_cast<uint16_t>(vert), static_cast<uint16_t>(bleu)};
   set_index_levels(k + 1, rouge, vert, bleu);
 }
 

@@ -15,8 +15,8 @@ struct C {
 
 // One point of the diagram.
 struct D {
-  uint16_t xg = 0, yg = 0;    // screen position computed last
-  uint16_t axg = 0, ayg = 0;  // where its marker was drawn last
+  uint16_t xg = 0, yg = 0;     // screen position computed last
+  uint16_t axg = 0, ayg = 0;   // where its marker was drawn last
   double X = 0, Y = 0, Z = 0;  // tristimulus values, then chromaticity coordinates
   Image S_obj_add;             // the 11 x 11 background under the marker
 };

@@ -38,9 +38,7 @@ const PickerPlace& picker_place(char ascii) { return ascii == 'S' ? kSubtractive
 void get_box(int x, int y, Image& image) {
   getimage(x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, image);
 }
-void put_box(int x, int y, const Image& image, PutMode mode) {
-  putimage(x - kHalfWidth, y - kHalfHeight, image, mode);
-}
+void put_box(int x, int y, const Image& image, PutMode mode) { putimage(x - kHalfWidth, y - kHalfHeight, image, mode); }
 void clear_box(const o& c) { bar(c.x - kHalfWidth, c.y - kHalfHeight, c.x + kHalfWidth, c.y + kHalfHeight); }
 
 bool all_gathered() {
@@ -96,7 +94,9 @@ void Bouge_Objet(int cou) {
   setfillstyle(0);
   for (const o& c : Objet) clear_box(c);
   for (int k = 0; k < 3; ++k)
-    if (k != cou) put_box(Objet[static_cast<size_t>(k)].x, Objet[static_cast<size_t>(k)].y, Objet_mem[static_cast<size_t>(k)], PutMode::Or);
+    if (k != cou)
+      put_box(Objet[static_cast<size_t>(k)].x, Objet[static_cast<size_t>(k)].y, Objet_mem[static_cast<size_t>(k)],
+              PutMode::Or);
   get_box(moved.x, moved.y, Sous_objet_mem);
 
   int ax_souris = 0, ay_souris = 0;
@@ -167,7 +167,8 @@ void Ass_Dess_Objets() {
 
 void put_back_objects() {
   for (int k = 0; k < 3; ++k)
-    put_box(Objet[static_cast<size_t>(k)].x, Objet[static_cast<size_t>(k)].y, Objet_mem[static_cast<size_t>(k)], PutMode::Or);
+    put_box(Objet[static_cast<size_t>(k)].x, Objet[static_cast<size_t>(k)].y, Objet_mem[static_cast<size_t>(k)],
+            PutMode::Or);
 }
 
 void Clic_Objet(char ascii) {

@@ -115,7 +115,7 @@ void levels_changed() {
 bool boxes(int k) {
   const int a = 130 * k, x = SOURIS.x, y = SOURIS.y;
   const bool minus = a + 8 < x && x < a + 18, plus = a + 122 < x && x < a + 132;
-  const bool pass_row = y < 326, stop_row = y > 330;
+  const bool pass_row = y<326, stop_row = y> 330;
   if (!(minus || plus) || !(pass_row || stop_row)) return false;
   park_pointer(minus ? a + 13 : a + 127, pass_row ? 321 : 335);
   int16_t& pass = pass_of(k);
@@ -243,11 +243,14 @@ struct CurveStep {
 };
 constexpr CurveStep kBlueSteps[] = {
     {true, 9, 0, 42, 0}, {false, 13, 42, 0, 0}, {false, 13, 41, 0, 1}, {true, 13, 43, 53, 0}, {false, 9, 43, 0, 0}};
-constexpr CurveStep kGreenSteps[] = {{true, 13, 54, 65, 0},   {false, 8, 65, 0, 0},  {true, 8, 66, 114, 0},
-                                     {false, 13, 66, 0, 0},   {false, 13, 67, 0, 1}, {false, 12, 114, 0, 0},
-                                     {false, 12, 113, 0, 1},  {true, 12, 115, 126, 0}, {false, 8, 115, 0, 0}};
-constexpr CurveStep kRedSteps[] = {
-    {true, 12, 127, 137, 0}, {false, 10, 137, 0, 0}, {true, 10, 138, 180, 0}, {false, 12, 138, 0, 0}, {false, 12, 139, 0, 1}};
+constexpr CurveStep kGreenSteps[] = {{true, 13, 54, 65, 0},  {false, 8, 65, 0, 0},    {true, 8, 66, 114, 0},
+                                     {false, 13, 66, 0, 0},  {false, 13, 67, 0, 1},   {false, 12, 114, 0, 0},
+                                     {false, 12, 113, 0, 1}, {true, 12, 115, 126, 0}, {false, 8, 115, 0, 0}};
+constexpr CurveStep kRedSteps[] = {{true, 12, 127, 137, 0},
+                                   {false, 10, 137, 0, 0},
+                                   {true, 10, 138, 180, 0},
+                                   {false, 12, 138, 0, 0},
+                                   {false, 12, 139, 0, 1}};
 struct Band {
   int first, last;  // columns, from the curve's left edge
   std::span<const CurveStep> steps;

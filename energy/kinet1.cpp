@@ -115,7 +115,8 @@ void draw_height_scale(const kinet1::Scale& s) {
   const float a = s.axis_x;
   tk::fixed_arrow(a, 270, a, 10, a - 2, 12, a + 2, 12);
   tk::put_text({1, s.z_column, "z"});
-  for (float y : {207.0f, 145.0f, 82.0f, 20.0f}) sim::draw_line(a - 4, y, s.level_right, y, kTextColour, sim::Shape::Line, kDashed);
+  for (float y : {207.0f, 145.0f, 82.0f, 20.0f})
+    sim::draw_line(a - 4, y, s.level_right, y, kTextColour, sim::Shape::Line, kDashed);
   tk::put_texts({{15, s.label_column, "25"},
                  {11, s.label_column, "50"},
                  {6, s.label_column, "75"},
@@ -157,7 +158,7 @@ void wait_for_start(const Throw& th) {
 
 void print_freeze_values(const kinet1::ShownValues& v) {
   const tk::ValueLine lines[] = {
-      {16, 7, "t =", v.t, "s ", 16},  {18, 6, "Z=", v.z, "m ", 17},   {19, 6, "Ep=", v.ep, "J ", 17},
+      {16, 7, "t =", v.t, "s ", 16}, {18, 6, "Z=", v.z, "m ", 17},   {19, 6, "Ep=", v.ep, "J ", 17},
       {20, 6, "V=", v.v, "m/s", 16}, {21, 6, "Ec=", v.ec, "J ", 17}, {22, 6, "Em=", v.em, "J ", 17, kRed},
   };
   for (const auto& line : lines) tk::print_value_line(line);
@@ -203,8 +204,8 @@ Point animate(const Throw& th) {
 void show_end(const Throw& th, Point last_body) {
   for (size_t i = 0; i < th.end_texts.size(); ++i) {
     const bool first = i == 0, last = i + 1 == th.end_texts.size();
-    tk::put_text({first ? 16.0f : 17 + static_cast<float>(i), first ? 7.0f : 6.0f, th.end_texts[i],
-                  last ? kRed : kTextColour});
+    tk::put_text(
+        {first ? 16.0f : 17 + static_cast<float>(i), first ? 7.0f : 6.0f, th.end_texts[i], last ? kRed : kTextColour});
   }
   th.end_drawing(last_body);
   tk::put_text({3, 56, "    pour continuer    "});

@@ -14,14 +14,14 @@ struct Point {
 // The height scale and ground of a throw screen: narrow for the vertical
 // throws, wide for the throws that move across.
 struct Scale {
-  float axis_x;            // the z axis
-  float z_column;          // the "z" over the axis, row 1
-  float level_right;       // right end of the dashed level lines
-  float label_column;      // "25", "50", "75"; "100" one column left
+  float axis_x;        // the z axis
+  float z_column;      // the "z" over the axis, row 1
+  float level_right;   // right end of the dashed level lines
+  float label_column;  // "25", "50", "75"; "100" one column left
   float ground_left, ground_right;
   float hatch_first, hatch_last;
-  Point zero_label;        // start of the "z=0" strokes
-  float zero_circle_x;     // its "0", on the ground line
+  Point zero_label;     // start of the "z=0" strokes
+  float zero_circle_x;  // its "0", on the ground line
 };
 
 // The values a freeze prints, already reduced to the decimals shown.
@@ -35,15 +35,15 @@ struct Throw {
   int frames;                                   // frame n shows the time 0.05·n
   int dotted_steps;                             // path dotted before the start at 0.05·k, k = 0 to this (0: none)
   Point start_body;
-  void (*start_arrow)(float colour);            // before the start; drawn again in colour 0 to clear it
-  void (*after_start)();                        // repairs what clearing the start arrow broke
-  Point (*position)(float t);                   // pixels
-  float (*height)(float t);                     // Z in m
-  float (*speed)(float t);                      // V in m/s
-  std::array<int, 6> decimals;                  // of t, Z, Ep, V, Ec, Em, to nearest
-  bool em_ties_down;                            // Em is an exact tie (101.25 J): show it as 101.2
+  void (*start_arrow)(float colour);  // before the start; drawn again in colour 0 to clear it
+  void (*after_start)();              // repairs what clearing the start arrow broke
+  Point (*position)(float t);         // pixels
+  float (*height)(float t);           // Z in m
+  float (*speed)(float t);            // V in m/s
+  std::array<int, 6> decimals;        // of t, Z, Ep, V, Ec, Em, to nearest
+  bool em_ties_down;                  // Em is an exact tie (101.25 J): show it as 101.2
   void (*velocity_arrow)(Point body, float t, float colour);
-  std::array<std::string_view, 6> end_texts;    // t, Z, Ep, V, Ec, Em
+  std::array<std::string_view, 6> end_texts;  // t, Z, Ep, V, Ec, Em
   void (*end_drawing)(Point last_body);
 };
 

@@ -20,9 +20,7 @@ constexpr float kFramePeriod = 0.08f;
 
 // ---- Title menu and presentation -------------------------------------------
 
-void title_band() {
-  tk::draw_title_band({.rect = {250, 9, 350, 30}, .colour = kRed, .titles = {{2, 35, "PENDULE"}}});
-}
+void title_band() { tk::draw_title_band({.rect = {250, 9, 350, 30}, .colour = kRed, .titles = {{2, 35, "PENDULE"}}}); }
 
 void menu_screen() {
   tk::open_screen({.text_colour = kBlue, .background = 7});
@@ -96,9 +94,7 @@ void hanging_pendulum(float length) {
   tk::symbol_disc(kPivotX, y, kBobRadius, kBlue, true);
 }
 
-void show_length(float length) {
-  tk::print_value_line({13, 60, " L = ", sim::nearest(10 * length), " dm", 68});
-}
+void show_length(float length) { tk::print_value_line({13, 60, " L = ", sim::nearest(10 * length), " dm", 68}); }
 
 float choose_length() {
   sim::fill_box(1, 35, 640, 32, kBlue);  // the ceiling
@@ -118,7 +114,10 @@ float choose_length() {
       .high = 3.2f,
       .prompts = tk::stepper_prompts(8, 1, 50),
       .show_value = show_length,
-      .erase_figure = [](float length) { tk::rect_wipe({316, 50, 325, sim::nearest(37.5f * length + 54)}); },
+      .erase_figure =
+          [](float length) {
+            tk::rect_wipe({316, 50, 325, sim::nearest(37.5f * length + 54)});
+          },
       .draw_figure = hanging_pendulum,
   });
 }
@@ -224,8 +223,10 @@ struct ShownPendulum {
 
 void erase_pendulum(const ShownPendulum& p) {
   tk::erase_symbol_disc(p.x, p.y, kBobRadius, true);
-  if (p.string_from_pivot) sim::draw_line(kPivotX, kPivotY, p.x, p.y, 0);
-  else sim::draw_line(p.x, p.y, kPivotX, kPivotY, 0);
+  if (p.string_from_pivot)
+    sim::draw_line(kPivotX, kPivotY, p.x, p.y, 0);
+  else
+    sim::draw_line(p.x, p.y, kPivotX, kPivotY, 0);
 }
 
 ShownPendulum draw_pendulum(float x, float y) {
@@ -265,8 +266,8 @@ void show_pause(const Swing& s, float i) {
 // pendulum again.
 void hide_pause(const Swing& s) {
   tk::rect_wipe({393, 233, 631, 317});
-  tk::rect_wipe({sim::nearest(315 - 50 * s.length), 51, sim::nearest(325 + 50 * s.length),
-                 sim::nearest(37 * s.length + 105)});
+  tk::rect_wipe(
+      {sim::nearest(315 - 50 * s.length), 51, sim::nearest(325 + 50 * s.length), sim::nearest(37 * s.length + 105)});
 }
 
 // Frames 1 to floor(25·T) over and over, until "Q" or "q".

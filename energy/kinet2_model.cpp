@@ -7,9 +7,7 @@ float radians(float degrees) { return degrees * 3.14f / 180; }
 float bob_x(float length, float theta) { return kPivotX + 50 * length * sim::sin(theta); }
 float bob_y(float length, float theta) { return kPivotY + 37.5f * length * sim::cos(theta); }
 
-float period(float length, float theta_m) {
-  return (0.1254375f * (theta_m * theta_m) + 2.007f) * sim::sqrt(length);
-}
+float period(float length, float theta_m) { return (0.1254375f * (theta_m * theta_m) + 2.007f) * sim::sqrt(length); }
 
 void fill_pendulum_table(PendulumTable& table, float length, float theta_m, float period) {
   // 0.251 rad of phase per frame: 25·T frames make one period.

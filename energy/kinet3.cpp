@@ -27,9 +27,7 @@ void dotted_line(float x1, float y1, float x2, float y2) {
   sim::draw_line(x1, y1, x2, y2, sim::kTextColour, sim::Shape::Line, kDotted);
 }
 
-void title_band() {
-  tk::draw_title_band({.rect = {250, 5, 360, 34}, .colour = 4, .titles = {{2, 35, "TOBOGGAN"}}});
-}
+void title_band() { tk::draw_title_band({.rect = {250, 5, 360, 34}, .colour = 4, .titles = {{2, 35, "TOBOGGAN"}}}); }
 
 void title_screen() {
   tk::open_screen(kOpening);
@@ -121,7 +119,8 @@ float choose_height() {
 // The wall at A gives way to the height of O, beside the values of the start.
 void set_up_run(const Launch& l) {
   tk::rect_wipe({1, 1, 639, 150});
-  tk::draw_panel_frame({.outer = {370, 120, 620, 185}, .colour = 5, .thick = true, .inner = tk::Rect{372, 122, 618, 182}});
+  tk::draw_panel_frame(
+      {.outer = {370, 120, 620, 185}, .colour = 5, .thick = true, .inner = tk::Rect{372, 122, 618, 182}});
   tk::put_text({10, 50, "m = 20 kg"});
   tk::print_value_line({11, 50, "H= ", l.H, " m       ", 57});
   sim::print_at(12, 50, "Ep=Em=m.g.H = ", sim::nearest(196.0f * l.H), " J    ");
@@ -210,7 +209,8 @@ class TobogganRun {
               tk::print_value_line({3, 50, "z = ", toboggan::altitude(Y), " m    ", 59});
               sim::print_at(5, 50, "Ec = ½.m.V²= ", sim::nearest(Ec), " J  ");
               sim::print_at(6, 50, "Ep = m.g.z = ", sim::nearest(Ep), " J  ");
-              sim::print_at(7, 50, "Em = Ec+Ep = ", sim::nearest(10.0f * (V * V) + 3920.0f - 196.0f * Y / 15.0f), " J  ");
+              sim::print_at(7, 50, "Em = Ec+Ep = ", sim::nearest(10.0f * (V * V) + 3920.0f - 196.0f * Y / 15.0f),
+                            " J  ");
               tk::prompt_band(kPromptBand, kPromptColour,
                               {{2, 4, "Appuyez sur une touche"}, {3, 4, "    pour continuer    "}});
             },
@@ -244,10 +244,10 @@ void simulation() {
 }  // namespace
 
 void kinet3_main() {
-  tk::run_title_menu(tk::standard_title_menu(
-      title_screen, "Pour la présentation du logiciel:           Appuyez sur 1", presentation,
-      "Pour lancer le logiciel:                    Appuyez sur 2", simulation,
-      "Pour terminer:                              Appuyez sur 3", [] { sim::start_program("kinet"); }));
+  tk::run_title_menu(tk::standard_title_menu(title_screen, "Pour la présentation du logiciel:           Appuyez sur 1",
+                                             presentation, "Pour lancer le logiciel:                    Appuyez sur 2",
+                                             simulation, "Pour terminer:                              Appuyez sur 3",
+                                             [] { sim::start_program("kinet"); }));
 }
 
 }  // namespace energy

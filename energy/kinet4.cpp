@@ -86,7 +86,10 @@ void presentation() {
       .clear_after = false,
   });
   tk::show_presentation_page({
-      .screen = [] { tk::rect_wipe({1, 40, 639, 349}); },
+      .screen =
+          [] {
+            tk::rect_wipe({1, 40, 639, 349});
+          },
       .texts = {{5, 5, "A l'instant initial le palet 2     de masse m2 que l'on choisira est"},
                 {6, 3, "au repos. Le palet 1    de masse m1 = 0,1 kg est lancé avec une vitesse"},
                 {7, 3, "Vo = 0,2 m/s."},
@@ -141,8 +144,10 @@ void mass_screen() {
   for (const MassChoice& m : kMasses) {
     tk::put_text({m.row, 25, m.text});
     // The sample stands in the blank run of its line, so it comes after it.
-    if (m.sample_double) draw_puck2(340, m.sample_y, m.r2, 5);
-    else sim::draw_circle(340, m.sample_y, m.r2, 5);
+    if (m.sample_double)
+      draw_puck2(340, m.sample_y, m.r2, 5);
+    else
+      sim::draw_circle(340, m.sample_y, m.r2, 5);
   }
 }
 
@@ -179,8 +184,10 @@ void show_h(float h) { tk::print_value_line({13, 60, " h = ", sim::nearest(100 *
 float choose_h(const MassChoice& mass) {
   sim::clear_screen();
   tk::put_text({1, 1, "m1 = 100 g", 4});
-  if (mass.is_infinite) tk::put_text({2, 1, "m2 = ∞", 5});
-  else tk::print_in_colour(5, 2, 1, "m2 =", 1000 * mass.m2, "g");
+  if (mass.is_infinite)
+    tk::put_text({2, 1, "m2 = ∞", 5});
+  else
+    tk::print_in_colour(5, 2, 1, "m2 =", 1000 * mass.m2, "g");
   draw_puck2(kPuck2StartX, kPuck2StartY, mass.r2, 5);
   tk::draw_title_band({.form = tk::TitleBand::Form::FilledBand,
                        .rect = {180, 5, 427, 55},
@@ -198,7 +205,10 @@ float choose_h(const MassChoice& mass) {
       .low_inclusive = true,
       .prompts = tk::stepper_prompts(17, 1, 25),
       .show_value = show_h,
-      .erase_figure = [](float) { tk::rect_wipe({1, 50, 435, 210}); },
+      .erase_figure =
+          [](float) {
+            tk::rect_wipe({1, 50, 435, 210});
+          },
       .draw_figure =
           [&mass](float value) {
             draw_puck2(kPuck2StartX, kPuck2StartY, mass.r2, 5);
@@ -369,10 +379,10 @@ void simulation() {
 }  // namespace
 
 void kinet4_main() {
-  tk::run_title_menu(tk::standard_title_menu(
-      title_screen, "Pour la présentation du logiciel:         Appuyez sur 1", presentation,
-      "Pour lancer le logiciel:                  Appuyez sur 2", simulation,
-      "Pour terminer:                            Appuyez sur 3", [] { sim::start_program("kinet"); }));
+  tk::run_title_menu(tk::standard_title_menu(title_screen, "Pour la présentation du logiciel:         Appuyez sur 1",
+                                             presentation, "Pour lancer le logiciel:                  Appuyez sur 2",
+                                             simulation, "Pour terminer:                            Appuyez sur 3",
+                                             [] { sim::start_program("kinet"); }));
 }
 
 }  // namespace energy

@@ -36,7 +36,8 @@ tk::Prompt underlined_prompt(tk::Text line, tk::Rect underline) {
   return {.lines = {line}, .colour = 4, .mark = tk::Prompt::Mark::Underline, .rect = underline};
 }
 
-const tk::Prompt kContinuePrompt = underlined_prompt({23, 23, "Appuyez sur une touche pour continuer"}, {175, 320, 470, 320});
+const tk::Prompt kContinuePrompt =
+    underlined_prompt({23, 23, "Appuyez sur une touche pour continuer"}, {175, 320, 470, 320});
 
 // The earth with its centre O, the satellite (S) and the attraction F.
 void figure_of_the_force() {
@@ -66,7 +67,7 @@ void page_one_texts() {
       {21, 30, "d est la distance de (S) au centre O de la terre"},
   });
   tk::fixed_arrow(102, 168, 115, 168, 113, 166, 113, 170);  // over the F of row 13
-  sim::draw_line(93, 257, 125, 257);                       // fraction bar
+  sim::draw_line(93, 257, 125, 257);                        // fraction bar
 }
 
 void page_two_texts() {
@@ -237,12 +238,8 @@ void freeze(const FrozenStep& f) {
   const float x = steps.x[i], y = steps.y[i], r = steps.r[i];
   const float g = kGM / (r * r);
   const float d = sim::sqrt((300 - x) * (300 - x) + (150 - y) * (150 - y));
-  const FreezeVectors vectors{x,
-                              y,
-                              30 * g * (300 - x) / d,
-                              -40 * g * (150 - y) / d,
-                              12 * (x - steps.x[i - 1]),
-                              -16 * (y - steps.y[i - 1])};
+  const FreezeVectors vectors{
+      x, y, 30 * g * (300 - x) / d, -40 * g * (150 - y) / d, 12 * (x - steps.x[i - 1]), -16 * (y - steps.y[i - 1])};
   tk::freeze_frame({
       .show =
           [&] {
@@ -304,10 +301,10 @@ void simulation() {
 }  // namespace
 
 void kinet5_main() {
-  tk::run_title_menu(tk::standard_title_menu(
-      menu_screen, "Pour la présentation du logiciel:           Appuyez sur 1", presentation,
-      "Pour lancer le logiciel:                    Appuyez sur 2", simulation,
-      "Pour terminer:                              Appuyez sur 3", [] { sim::start_program("kinet"); }));
+  tk::run_title_menu(tk::standard_title_menu(menu_screen, "Pour la présentation du logiciel:           Appuyez sur 1",
+                                             presentation, "Pour lancer le logiciel:                    Appuyez sur 2",
+                                             simulation, "Pour terminer:                              Appuyez sur 3",
+                                             [] { sim::start_program("kinet"); }));
 }
 
 }  // namespace energy

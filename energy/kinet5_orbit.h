@@ -6,7 +6,7 @@
 
 namespace energy::kinet5 {
 
-constexpr float kGM = 4e14f;      // gravitational parameter of the earth, m³/s²
+constexpr float kGM = 4e14f;            // gravitational parameter of the earth, m³/s²
 constexpr float kStartDistance = 2e7f;  // d0, m
 constexpr float kStepSeconds = 200;
 
@@ -19,7 +19,7 @@ struct Orbit {
   float e = 0;       // eccentricity
   float phi0 = 0;    // orientation: 0 for a start at the apogee, 3.14 at the perigee
   float ra = 0, rp = 0;
-  float hours = 0;   // period Th
+  float hours = 0;  // period Th
   // The number of 200-second steps in one revolution, 18·Th (not whole).
   float steps() const { return 18.0f * hours; }
 };

@@ -1,17 +1,27 @@
 #include "hosts/collection.h"
 
-#include "colour/chromix.h"
-#include "energy/energy.h"
+#include <vector>
+
+#include "colour/programs.h"
+#include "doppler/programs.h"
+#include "energy/programs.h"
+#include "frames/programs.h"
+#include "solid/programs.h"
+#include "thermal/programs.h"
+#include "titration/programs.h"
+#include "waves/programs.h"
 
 namespace rt {
 
 std::span<const ProgramInfo> collection() {
-  static constexpr ProgramInfo kPrograms[] = {
-      {"kinet", energy::kinet_main},   {"kinet1", energy::kinet1_main}, {"kinet2", energy::kinet2_main},
-      {"kinet3", energy::kinet3_main}, {"kinet4", energy::kinet4_main}, {"kinet5", energy::kinet5_main},
-      {"chromix", colour::chromix_main},
-  };
-  return kPrograms;
+  static const std::vector<ProgramInfo> programs = [] {
+    std::vector<ProgramInfo> all;
+    for (const auto subject : {energy::programs(), colour::programs(), waves::programs(), doppler::programs(),
+                               frames::programs(), solid::programs(), thermal::programs(), titration::programs()})
+      all.insert(all.end(), subject.begin(), subject.end());
+    return all;
+  }();
+  return programs;
 }
 
 }  // namespace rt

@@ -32,9 +32,13 @@ std::string number_text(double v) {
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
-    if (c == '"' || c == '\\') { out += '\\'; out += static_cast<char>(c); }
-    else if (c == 7) out += "\\a";
-    else if (c == '\n') out += "\\n";
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == 7)
+      out += "\\a";
+    else if (c == '\n')
+      out += "\\n";
     else if (c < 32 || c == 127) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
@@ -56,15 +60,21 @@ unsigned button_bit(const std::string& name, int line) {
 }  // namespace
 
 std::optional<std::string> key_text(std::string_view name) {
-  static const std::map<std::string, std::string, std::less<>> named = {
-      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Space", " "}, {"Backspace", "\b"}, {"Tab", "\t"},
-      {"Up", std::string("\0H", 2)}, {"Down", std::string("\0P", 2)}, {"Left", std::string("\0K", 2)},
-      {"Right", std::string("\0M", 2)}};
+  static const std::map<std::string, std::string, std::less<>> named = {{"Enter", "\r"},
+                                                                        {"Esc", "\x1b"},
+                                                                        {"Space", " "},
+                                                                        {"Backspace", "\b"},
+                                                                        {"Tab", "\t"},
+                                                                        {"Up", std::string("\0H", 2)},
+                                                                        {"Down", std::string("\0P", 2)},
+                                                                        {"Left", std::string("\0K", 2)},
+                                                                        {"Right", std::string("\0M", 2)}};
   if (name.size() == 1) return std::string(name);
   if (const auto it = named.find(name); it != named.end()) return it->second;
   if (name.size() >= 2 && name[0] == 'F') {
     const int n = std::atoi(std::string(name.substr(1)).c_str());
-    if (n >= 1 && n <= 10 && std::to_string(n) == name.substr(1)) return std::string(1, '\0') + static_cast<char>(58 + n);
+    if (n >= 1 && n <= 10 && std::to_string(n) == name.substr(1))
+      return std::string(1, '\0') + static_cast<char>(58 + n);
   }
   // A single non-ASCII character, given in UTF-8.
   const auto decoded = decode_utf8(name);
@@ -83,7 +93,8 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
     const std::string stripped = trim(raw);
     if (stripped.empty() || stripped[0] == '#') continue;
     const size_t space = stripped.find(' ');
-    ScriptCommand c{stripped.substr(0, space), space == std::string::npos ? "" : trim(stripped.substr(space + 1)), line};
+    ScriptCommand c{stripped.substr(0, space), space == std::string::npos ? "" : trim(stripped.substr(space + 1)),
+                    line};
     if (c.verb == "type") {
       // Every character after "type " counts, blanks included.
       const size_t at = raw.find("type") + 4;
@@ -201,7 +212,9 @@ void HeadlessHost::wait(double seconds) {
   if (seconds > 0) elapsed_ += seconds;
 }
 
-void HeadlessHost::tone(double hz, double, double ticks) { event("tone " + number_text(hz) + " " + number_text(ticks)); }
+void HeadlessHost::tone(double hz, double, double ticks) {
+  event("tone " + number_text(hz) + " " + number_text(ticks));
+}
 
 void HeadlessHost::music(const std::string& text, const std::vector<Note>&) { event("music " + quoted(text)); }
 

@@ -42,11 +42,11 @@ struct Capture {
 class HeadlessHost : public Host {
  public:
   struct Options {
-    double clock = 36000.0;   // time of day at start
-    bool mouse = true;        // a mouse driver answers
-    bool write_files = false; // write shot and text files (paths as given)
-    bool echo_events = false; // print events to standard output as they come
-    double time_limit = 3600; // virtual seconds before the run is stopped
+    double clock = 36000.0;    // time of day at start
+    bool mouse = true;         // a mouse driver answers
+    bool write_files = false;  // write shot and text files (paths as given)
+    bool echo_events = false;  // print events to standard output as they come
+    double time_limit = 3600;  // virtual seconds before the run is stopped
   };
 
   HeadlessHost(std::vector<ScriptCommand> script, Options options);

@@ -28,9 +28,9 @@ double monotonic_seconds() {
 }
 
 // The pointer: 1 = black outline, 2 = white inside.
-constexpr const char* kPointer[] = {
-    "1", "11", "121", "1221", "12221", "122221", "1222221", "12222221", "122222221", "1222211111", "1221221",
-    "121 1221", "11  1221", "     1221", "     1221", "      11"};
+constexpr const char* kPointer[] = {"1",        "11",        "121",       "1221",       "12221",   "122221",
+                                    "1222221",  "12222221",  "122222221", "1222211111", "1221221", "121 1221",
+                                    "11  1221", "     1221", "     1221", "      11"};
 
 }  // namespace
 
@@ -133,8 +133,7 @@ void WindowHost::pump_events() {
       if (e.button.button == SDL_BUTTON_MIDDLE) clicked_buttons_ |= kMouseMiddle;
     }
     switch (e.type) {
-      case SDL_QUIT:
-        throw HostClosed{};
+      case SDL_QUIT: throw HostClosed{};
       case SDL_TEXTINPUT:
         // Each character a key, as UTF-8 like every text of the programs;
         // only characters the screen can show count.
@@ -174,8 +173,7 @@ void WindowHost::pump_events() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) present(true);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -243,8 +241,7 @@ double WindowHost::time_of_day() {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&t, &local);
-  const double fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
+  const double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999999);
 }
 

@@ -34,8 +34,8 @@ std::vector<uint8_t> read_gzip(const std::string& path) {
 }
 
 uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
-  return static_cast<uint32_t>(d[at]) | static_cast<uint32_t>(d[at + 1]) << 8 |
-         static_cast<uint32_t>(d[at + 2]) << 16 | static_cast<uint32_t>(d[at + 3]) << 24;
+  return static_cast<uint32_t>(d[at]) | static_cast<uint32_t>(d[at + 1]) << 8 | static_cast<uint32_t>(d[at + 2]) << 16 |
+         static_cast<uint32_t>(d[at + 3]) << 24;
 }
 
 // Reads a PC screen font, version 1 or 2, with its Unicode table.
@@ -76,11 +76,19 @@ bool parse_psf(const std::vector<uint8_t>& d, PsfFile& out) {
     } else {
       while (pos < d.size()) {
         const uint8_t b = d[pos];
-        if (b == 0xFF) { ++pos; break; }
-        if (b == 0xFE) { in_sequence = true; ++pos; continue; }
+        if (b == 0xFF) {
+          ++pos;
+          break;
+        }
+        if (b == 0xFE) {
+          in_sequence = true;
+          ++pos;
+          continue;
+        }
         int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : 3;
         char32_t u = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k <= extra && pos + static_cast<size_t>(k) < d.size(); ++k) u = (u << 6) | (d[pos + static_cast<size_t>(k)] & 0x3F);
+        for (int k = 1; k <= extra && pos + static_cast<size_t>(k) < d.size(); ++k)
+          u = (u << 6) | (d[pos + static_cast<size_t>(k)] & 0x3F);
         pos += static_cast<size_t>(extra) + 1;
         if (!in_sequence && !out.index_of.count(u)) out.index_of[u] = glyph;
       }
@@ -93,8 +101,8 @@ bool parse_psf(const std::vector<uint8_t>& d, PsfFile& out) {
 // earlier one lacks.
 std::vector<std::string> family_for(int height) {
   const std::string h = std::to_string(height);
-  return {"Uni2-VGA" + h,     "Uni1-VGA" + h,    "FullGreek-VGA" + h, "FullCyrSlav-VGA" + h,
-          "Arabic-VGA" + h,   "Lat15-VGA" + h,   "Uni3-Terminus" + h, "Uni2-Fixed" + h};
+  return {"Uni2-VGA" + h,   "Uni1-VGA" + h,  "FullGreek-VGA" + h, "FullCyrSlav-VGA" + h,
+          "Arabic-VGA" + h, "Lat15-VGA" + h, "Uni3-Terminus" + h, "Uni2-Fixed" + h};
 }
 
 // Characters that some fonts file under a neighbouring code point.
@@ -151,7 +159,8 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
       if (!source) source = &for_height(14);
       if (!source->has_glyph(static_cast<unsigned char>(code))) continue;
       for (int row = 0; row < height; ++row)
-        font->bits_[static_cast<size_t>(code * height + row)] = source->glyph(static_cast<unsigned char>(code))[row * 14 / height];
+        font->bits_[static_cast<size_t>(code * height + row)] =
+            source->glyph(static_cast<unsigned char>(code))[row * 14 / height];
       font->present_[static_cast<size_t>(code)] = true;
     }
   }

@@ -16,7 +16,9 @@ class ConsoleFont {
 
   int height() const { return height_; }
   // Row bits of a glyph, most significant bit leftmost.
-  const uint8_t* glyph(unsigned char code) const { return &bits_[static_cast<size_t>(code) * static_cast<size_t>(height_)]; }
+  const uint8_t* glyph(unsigned char code) const {
+    return &bits_[static_cast<size_t>(code) * static_cast<size_t>(height_)];
+  }
   // False where no font of the family had the character (a blank is shown).
   bool has_glyph(unsigned char code) const { return present_[code]; }
 

@@ -38,13 +38,9 @@ void Display::set_geometry(int width, int height, int pages) {
   touch();
 }
 
-uint8_t* Display::page(int index) {
-  return pages_.at(static_cast<size_t>(index)).data();
-}
+uint8_t* Display::page(int index) { return pages_.at(static_cast<size_t>(index)).data(); }
 
-const uint8_t* Display::page(int index) const {
-  return pages_.at(static_cast<size_t>(index)).data();
-}
+const uint8_t* Display::page(int index) const { return pages_.at(static_cast<size_t>(index)).data(); }
 
 TextGrid& Display::text(int index) { return texts_.at(static_cast<size_t>(index)); }
 const TextGrid& Display::text(int index) const { return texts_.at(static_cast<size_t>(index)); }

@@ -21,11 +21,11 @@ class TextGrid {
   static constexpr int kRows = 25, kCols = 80;
   TextGrid() { clear(); }
   void clear() { cells_.fill(U' '); }
-  char32_t at(int row, int col) const;            // 1-based
-  void put(int row, int col, char32_t c);          // ignored outside the grid
+  char32_t at(int row, int col) const;     // 1-based
+  void put(int row, int col, char32_t c);  // ignored outside the grid
   void blank(int row, int col) { put(row, col, U' '); }
-  std::string line_utf8(int row) const;            // 80 characters
-  std::string to_utf8() const;                     // 25 lines, each ending in '\n'
+  std::string line_utf8(int row) const;  // 80 characters
+  std::string to_utf8() const;           // 25 lines, each ending in '\n'
  private:
   std::array<char32_t, kRows * kCols> cells_{};
 };

@@ -13,12 +13,12 @@ namespace rt {
 enum MouseButton : unsigned { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
 
 struct MouseState {
-  int x = 0, y = 0;       // pointer in screen pixels of the current geometry
-  unsigned buttons = 0;   // MouseButton bits
+  int x = 0, y = 0;      // pointer in screen pixels of the current geometry
+  unsigned buttons = 0;  // MouseButton bits
 };
 
 struct Note {
-  double hz = 0;       // 0 for a pause
+  double hz = 0;  // 0 for a pause
   double seconds = 0;
 };
 

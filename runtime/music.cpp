@@ -53,8 +53,13 @@ std::vector<Note> parse_music(std::string_view macro) {
     if (c == ' ' || c == ';') continue;
     if (c >= 'a' && c <= 'g') {
       int semitone = kSemitone[c - 'a'];
-      if (i < macro.size() && (macro[i] == '#' || macro[i] == '+')) { ++semitone; ++i; }
-      else if (i < macro.size() && macro[i] == '-') { --semitone; ++i; }
+      if (i < macro.size() && (macro[i] == '#' || macro[i] == '+')) {
+        ++semitone;
+        ++i;
+      } else if (i < macro.size() && macro[i] == '-') {
+        --semitone;
+        ++i;
+      }
       play(note_hz(octave, semitone), number(length));
     } else if (c == 'o') {
       octave = number(octave);
@@ -77,10 +82,14 @@ std::vector<Note> parse_music(std::string_view macro) {
       play(n == 0 ? 0 : note_hz(0, n - 1), length);
     } else if (c == 'm') {
       const char m = i < macro.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(macro[i++]))) : ' ';
-      if (m == 'n') articulation = 7.0 / 8.0;
-      else if (m == 'l') articulation = 1.0;
-      else if (m == 's') articulation = 3.0 / 4.0;
-      else if (m != 'f' && m != 'b') throw std::invalid_argument("commande de musique inconnue: m" + std::string(1, m));
+      if (m == 'n')
+        articulation = 7.0 / 8.0;
+      else if (m == 'l')
+        articulation = 1.0;
+      else if (m == 's')
+        articulation = 3.0 / 4.0;
+      else if (m != 'f' && m != 'b')
+        throw std::invalid_argument("commande de musique inconnue: m" + std::string(1, m));
     } else {
       throw std::invalid_argument("commande de musique inconnue: " + std::string(1, c));
     }

@@ -12,4 +12,4 @@
 namespace rt {
 // Throws std::invalid_argument on a command it does not know.
 std::vector<Note> parse_music(std::string_view macro);
-}
+}  // namespace rt

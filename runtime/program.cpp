@@ -48,7 +48,8 @@ void wait_for_any_key(Host& host) {
 }
 
 const ProgramInfo* find(std::span<const ProgramInfo> collection, std::string_view name) {
-  const auto it = std::find_if(collection.begin(), collection.end(), [&](const ProgramInfo& p) { return p.name == name; });
+  const auto it =
+      std::find_if(collection.begin(), collection.end(), [&](const ProgramInfo& p) { return p.name == name; });
   return it == collection.end() ? nullptr : &*it;
 }
 

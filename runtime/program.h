@@ -17,9 +17,15 @@ struct ProgramInfo {
 };
 
 // Control flow out of a running program.
-struct StartProgram { std::string name; };
-struct EndProgram { int status = 0; };
-struct RuntimeFault { std::string report; };
+struct StartProgram {
+  std::string name;
+};
+struct EndProgram {
+  int status = 0;
+};
+struct RuntimeFault {
+  std::string report;
+};
 
 [[noreturn]] void start_program(std::string_view name);
 [[noreturn]] void end_program(int status = 0);

@@ -32,8 +32,14 @@ void Surface::line(int x1, int y1, int x2, int y2, int colour, uint16_t style) {
     }
     if (x == x2 && y == y2) break;
     const long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
 }
 
@@ -64,9 +70,14 @@ template <typename Plot>
 void Surface::trace_ellipse(int rx, int ry, Plot plot) {
   if (rx <= 0 || ry <= 0) {
     // Degenerate: a segment along the non-zero axis, or a point.
-    if (rx <= 0 && ry <= 0) { plot(0, 0); return; }
-    if (rx <= 0) for (int y = 0; y <= ry; ++y) plot(0, y);
-    else for (int x = 0; x <= rx; ++x) plot(x, 0);
+    if (rx <= 0 && ry <= 0) {
+      plot(0, 0);
+      return;
+    }
+    if (rx <= 0)
+      for (int y = 0; y <= ry; ++y) plot(0, y);
+    else
+      for (int x = 0; x <= rx; ++x) plot(x, 0);
     return;
   }
   const double a2 = static_cast<double>(rx) * rx, b2 = static_cast<double>(ry) * ry;

@@ -92,12 +92,17 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
   }
   if (t0 > t1) return false;
   const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy, nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-  x1 = nx1; y1 = ny1; x2 = nx2; y2 = ny2;
+  x1 = nx1;
+  y1 = ny1;
+  x2 = nx2;
+  y2 = ny2;
   return true;
 }
 
@@ -163,7 +168,8 @@ std::string PrintItem::text() const {
 
 void set_text_cursor(float row, float column) {
   const int r = to_int(row), c = to_int(column);
-  if (r < 1 || r > 25 || c < 1 || c > 80) fail("Position de texte hors limites: " + std::to_string(r) + "," + std::to_string(c));
+  if (r < 1 || r > 25 || c < 1 || c > 80)
+    fail("Position de texte hors limites: " + std::to_string(r) + "," + std::to_string(c));
   machine.row = r;
   machine.column = c;
 }
@@ -215,7 +221,10 @@ void draw_line(float x1, float y1, float x2, float y2, float colour, Shape shape
       }
       break;
     }
-    case Shape::Box: s.rectangle(std::clamp(ix1, -8, 648), std::clamp(iy1, -8, 408), std::clamp(ix2, -8, 648), std::clamp(iy2, -8, 408), c, style); break;
+    case Shape::Box:
+      s.rectangle(std::clamp(ix1, -8, 648), std::clamp(iy1, -8, 408), std::clamp(ix2, -8, 648),
+                  std::clamp(iy2, -8, 408), c, style);
+      break;
     case Shape::FilledBox: s.fill_rectangle(ix1, iy1, ix2, iy2, c); break;
   }
   machine.last_x = x2;
@@ -223,9 +232,7 @@ void draw_line(float x1, float y1, float x2, float y2, float colour, Shape shape
   changed();
 }
 
-float default_aspect() {
-  return machine.mode == 8 ? 0.75f * 200.0f / 350.0f : 0.75f;
-}
+float default_aspect() { return machine.mode == 8 ? 0.75f * 200.0f / 350.0f : 0.75f; }
 
 void draw_circle(float x, float y, float radius, float colour, Arc arc) {
   if (machine.mode < 0) set_screen(9);
@@ -286,7 +293,10 @@ void draw_path(std::string_view path) {
   };
   while (i < path.size()) {
     char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
-    if (ch == ';' || ch == ' ') { ++i; continue; }
+    if (ch == ';' || ch == ' ') {
+      ++i;
+      continue;
+    }
     bool pen_up = false;
     if (ch == 'b') {
       pen_up = true;
@@ -307,11 +317,24 @@ void draw_path(std::string_view path) {
       case 'd': dy = 1; break;
       case 'l': dx = -1; break;
       case 'r': dx = 1; break;
-      case 'e': dx = 1; dy = -1; break;
-      case 'f': dx = 1; dy = 1; break;
-      case 'g': dx = -1; dy = 1; break;
-      case 'h': dx = -1; dy = -1; break;
-      default: fail("Commande de tracé inconnue \"" + std::string(1, path[i - 1]) + "\" dans \"" + std::string(path) + "\"");
+      case 'e':
+        dx = 1;
+        dy = -1;
+        break;
+      case 'f':
+        dx = 1;
+        dy = 1;
+        break;
+      case 'g':
+        dx = -1;
+        dy = 1;
+        break;
+      case 'h':
+        dx = -1;
+        dy = -1;
+        break;
+      default:
+        fail("Commande de tracé inconnue \"" + std::string(1, path[i - 1]) + "\" dans \"" + std::string(path) + "\"");
     }
     const int n = number().value_or(1);
     const int nx = std::clamp(x + dx * n, -30000, 30000), ny = std::clamp(y + dy * n, -30000, 30000);

@@ -61,7 +61,9 @@ void set_text_cursor(float row, float column);
 // next row. Never clipped by the viewport; never scrolls.
 void print_items(std::initializer_list<PrintItem> items);
 template <typename... Items>
-void print(const Items&... items) { print_items({PrintItem(items)...}); }
+void print(const Items&... items) {
+  print_items({PrintItem(items)...});
+}
 template <typename... Items>
 void print_at(float row, float column, const Items&... items) {
   set_text_cursor(row, column);
@@ -147,12 +149,12 @@ float atan(float x);
 float exp(float x);
 float log(float x);
 float pow(float x, float y);
-float floor(float x);       // the whole number at or below
-float nearest(float x);     // floor(x + 0.5)
+float floor(float x);    // the whole number at or below
+float nearest(float x);  // floor(x + 0.5)
 float abs(float x);
-float sign(float x);        // -1, 0 or 1
+float sign(float x);  // -1, 0 or 1
 float div(float a, float b);
-float checked(float x);     // the value, or an overflow stop when not finite
+float checked(float x);  // the value, or an overflow stop when not finite
 // Rounds a real argument that stands for an integer (a colour, a row, an
 // index) to nearest, with an overflow stop beyond the range of int.
 int to_int(float x);

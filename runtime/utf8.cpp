@@ -35,7 +35,10 @@ std::u32string decode_utf8(std::string_view text) {
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
       const auto cont = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((cont >> 6) != 2) { ok = false; break; }
+      if ((cont >> 6) != 2) {
+        ok = false;
+        break;
+      }
       c = (c << 6) | (cont & 0x3F);
     }
     if (!ok) {

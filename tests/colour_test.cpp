@@ -109,8 +109,16 @@ TEST_F(Chromix, OpensThenShowsThePresentationOnTheRightButtonAndEndsOnFin) {
   // widths on the click areas: (102, 80)-(528, 121), FIN (555, 283)-(625, 323).
   EXPECT_EQ(p.index(320, 150), colour::molver_half(0)[150 * 640 + 320]);
   EXPECT_EQ(p.index(600, 250), colour::molver_half(1)[75 * 640 + 600]);
-  for (const auto& [x, y] : {std::pair{102, 100}, {528, 100}, {300, 80}, {300, 121}, {102, 180}, {528, 201}, {555, 300},
-                            {625, 300}, {590, 283}, {590, 323}})
+  for (const auto& [x, y] : {std::pair{102, 100},
+                             {528, 100},
+                             {300, 80},
+                             {300, 121},
+                             {102, 180},
+                             {528, 201},
+                             {555, 300},
+                             {625, 300},
+                             {590, 283},
+                             {590, 323}})
     EXPECT_EQ(p.index(x, y), 15) << x << "," << y;
 }
 
@@ -186,9 +194,9 @@ TEST_F(Chromix, ABeamFollowsThePointerOnEitherAxisAndIsSetDownByAClick) {
   EXPECT_EQ(slid.index(180, 100), 1);
 
   const auto& edge = r.capture("edge");
-  EXPECT_EQ(edge.index(534, 200), 4);     // the blue disc's new centre
-  EXPECT_EQ(edge.index(634, 200), 4);     // its right edge on the work area's
-  EXPECT_EQ(edge.index(529, 100), 0);     // its old top
+  EXPECT_EQ(edge.index(534, 200), 4);  // the blue disc's new centre
+  EXPECT_EQ(edge.index(634, 200), 4);  // its right edge on the work area's
+  EXPECT_EQ(edge.index(529, 100), 0);  // its old top
   EXPECT_EQ(edge.index(440, 200), 4);
 }
 
@@ -254,7 +262,7 @@ TEST_F(Chromix, TheDiagramPlacesTheMarkersAndFollowsTheLevels) {
 
 TEST_F(Chromix, ThePickerChoosesAnObjectOfTheOverlapAndPutsEverythingBack) {
   Script s;
-  s.additive().click(560, 310).shot("gathered");   // all three discs on the centre
+  s.additive().click(560, 310).shot("gathered");  // all three discs on the centre
   s.move(319, 149).text += "press left\n";
   s.wait(0.05).shot("picker").text += "release left\n";
   // The pointer was taken onto the top of the bars' line: the red bar.
@@ -296,7 +304,7 @@ TEST_F(Chromix, SubtractiveLevelsMixByTheTransmissionOfEachFilter) {
   Script s;
   s.subtractive().click(80, 320);  // magenta's pass to 60: its stop can't keep 80 below
   s.shot("pass60").click(40, 335).shot("stop20");
-  s.click(13, 321).shot("at60");  // pass "-" at 60: nothing
+  s.click(13, 321).shot("at60");   // pass "-" at 60: nothing
   s.click(127, 321).shot("plus");  // pass "+": both rise
   const auto r = run(s);
 

@@ -16,7 +16,9 @@ constexpr int kRed = 4;
 // From the title menu, the chooser's key of a throw, then `keys` typed at
 // once: the first starts the throw, and each later pair freezes a frame and
 // lets it go on, so that 2·n keys leave frame n frozen. Frames take 1/18.2 s.
-std::string wait_frames(size_t frames) { return "wait " + std::to_string(0.06 * static_cast<double>(frames) + 0.5) + "\n"; }
+std::string wait_frames(size_t frames) {
+  return "wait " + std::to_string(0.06 * static_cast<double>(frames) + 0.5) + "\n";
+}
 
 std::string throw_script(char throw_key, size_t keys) {
   std::string script = std::string("key 2\nwait 0.2\nkey ") + throw_key + "\nwait 0.2\n";
@@ -91,7 +93,8 @@ TEST(Kinet1, FreezeShowsTheValuesAndVelocityOfTheFrame) {
   const int rows[] = {16, 18, 19, 20, 21, 22};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("throw ") + c.throw_key + ", frame " + std::to_string(c.frame));
-    const auto r = rt::simrun("kinet1", throw_script(c.throw_key, 2 * c.frame) + wait_frames(c.frame) + "text f.txt\nshot f.png\n");
+    const auto r = rt::simrun(
+        "kinet1", throw_script(c.throw_key, 2 * c.frame) + wait_frames(c.frame) + "text f.txt\nshot f.png\n");
     const auto& text = r.capture("f.txt");
     EXPECT_TRUE(has_text(text, 3, 56, "     pour continuer   "));
     for (int i = 0; i < 6; ++i)
@@ -142,8 +145,8 @@ TEST(Kinet1, ObliqueThrowEndsOnTheGround) {
 // erased where it stood (2 pixels above the ground), and the dashed 100 m
 // line under the horizontal throw's start arrow is whole again.
 TEST(Kinet1, StartMarksAreClearedWhenTheThrowStarts) {
-  const auto up = rt::simrun("kinet1", throw_script('2', 0) +
-                                           "wait 0.2\nshot before.png\ntext before.txt\nkey x\nwait 1.7\nshot after.png\n");
+  const auto up = rt::simrun(
+      "kinet1", throw_script('2', 0) + "wait 0.2\nshot before.png\ntext before.txt\nkey x\nwait 1.7\nshot after.png\n");
   EXPECT_TRUE(has_text(up.capture("before.txt"), 3, 56, "     pour démarrer    "));
   EXPECT_TRUE(has_text(up.capture("before.txt"), 12, 7, "Emo= 101,2 J"));
   EXPECT_GT(count_colour(up.capture("before.png"), 315, 265, 325, 269, 1), 0);

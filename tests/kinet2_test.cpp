@@ -111,8 +111,7 @@ TEST(Kinet2, MenuPresentationAndLeaving) {
   EXPECT_TRUE(has_text(page, 3, 3, "Appuyez sur une touche"));
   EXPECT_TRUE(has_text(page, 4, 3, " pour revenir au menu "));
   EXPECT_TRUE(has_text(page, 12, 63, "z=0"));
-  EXPECT_TRUE(
-      has_text(page, 19, 4, "z étant la dénivellation de m comptée à partir du plan horizontal passant par"));
+  EXPECT_TRUE(has_text(page, 19, 4, "z étant la dénivellation de m comptée à partir du plan horizontal passant par"));
   EXPECT_TRUE(has_text(page, 22, 4, "On peut choisir la longueur du pendule et l'angle Θm à partir duquel on"));
 
   // The page's key is only consumed: the "3" that leaves the page does not
@@ -155,13 +154,11 @@ TEST(Kinet2, ParameterLimits) {
     const std::string degrees = rt::format_number(chosen.degrees);
     EXPECT_TRUE(has_text(r.capture("degrees.txt"), 13, 60,
                          c.degree_keys.find_first_of("+-") == std::string::npos ? "Θm = " + degrees + " ° "
-                                                                                 : "Θm =  " + degrees + "° "));
+                                                                                : "Θm =  " + degrees + "° "));
     const auto& launch = r.capture("launch.txt");
     EXPECT_TRUE(has_text(launch, 19, 3, c.panel_length));
     EXPECT_TRUE(has_text(launch, 20, 3, c.panel_degrees));
-    EXPECT_TRUE(has_text(launch, 22, 3,
-                         value_line("Emo= Epo = m.g.Zm =", launch_energy(chosen), 3,
-                                    " J  ", 27)));
+    EXPECT_TRUE(has_text(launch, 22, 3, value_line("Emo= Epo = m.g.Zm =", launch_energy(chosen), 3, " J  ", 27)));
     EXPECT_TRUE(has_text(launch, 1, 20, "Appuyez sur une touche pour démarrer "));
     EXPECT_FALSE(has_error(r));
   }
@@ -188,8 +185,8 @@ TEST(Kinet2, LaunchEnergyAndPauseEnergyAgree) {
 // unit), on the last frame of a swing, and on the first of the next.
 TEST(Kinet2, PausesOfTheLongestSwing) {
   const Setting longest = setting_after(repeat("+", 13), repeat("+", 25));
-  const std::string keys = swing_script(repeat("+", 13), repeat("+", 25), 77, "a") +
-                           "text way_left.txt\n" + type(repeat("x", 21) + "a") + wait_frames(22) + "text last.txt\n" +
+  const std::string keys = swing_script(repeat("+", 13), repeat("+", 25), 77, "a") + "text way_left.txt\n" +
+                           type(repeat("x", 21) + "a") + wait_frames(22) + "text last.txt\n" +
                            "type xa\nwait 0.3\ntext next.txt\ntype x\nwait 0.1\nshot resumed.png\ntext resumed.txt\n";
   const auto r = rt::simrun("kinet2", keys);
   EXPECT_FALSE(has_error(r));
@@ -198,7 +195,7 @@ TEST(Kinet2, PausesOfTheLongestSwing) {
   expect_pause(left, pause_values(longest, 78), "frame 78");
   EXPECT_TRUE(has_text(left, 19, 52, "v = -6.38 m/s  "));
   EXPECT_TRUE(has_text(left, 20, 52, "Ec = ½.m.v²= 10.1  J"));  // 10.15
-  EXPECT_TRUE(has_text(left, 22, 52, "Em= 10.6 J"));              // 10.63
+  EXPECT_TRUE(has_text(left, 22, 52, "Em= 10.6 J"));            // 10.63
   EXPECT_TRUE(has_text(left, 22, 3, "Emo= Epo = m.g.Zm = 10.6 J  "));
   EXPECT_TRUE(has_text(left, 21, 3, "Zm = L.(1-cosΘm) =  2.16  m"));
 
@@ -264,8 +261,7 @@ TEST(Kinet2, QuitReturnsToTheMenuAndStartsAfresh) {
 // to the series menu, whose keys start the other programs.
 TEST(Kinet2, RandomKeysNeverStopTheProgram) {
   for (unsigned seed : {1u, 2u, 3u}) {
-    const auto r =
-        rt::simrun("kinet2", testing_support::random_key_script(seed, 400, "0124aAqQx+-+-+-\r \r \r "));
+    const auto r = rt::simrun("kinet2", testing_support::random_key_script(seed, 400, "0124aAqQx+-+-+-\r \r \r "));
     EXPECT_FALSE(has_error(r)) << "seed " << seed << ": " << (r.events.empty() ? "" : r.events.back());
   }
 }

@@ -29,7 +29,8 @@ std::string start_then_key_at_frame(int frames, char key) {
 }
 
 bool shows_title_menu(const rt::Capture& c) {
-  return has_text(c, 2, 35, "TOBOGGAN") && has_text(c, 10, 10, "Pour la présentation du logiciel:           Appuyez sur 1");
+  return has_text(c, 2, 35, "TOBOGGAN") &&
+         has_text(c, 10, 10, "Pour la présentation du logiciel:           Appuyez sur 1");
 }
 
 TEST(Kinet3, TitleMenuShowsItsChoicesAndIgnoresOtherKeys) {
@@ -55,7 +56,8 @@ TEST(Kinet3, LeavesToTheSeriesMenu) {
 
 TEST(Kinet3, PresentationPageReturnsToTheMenuOnAnyKey) {
   // A "3" on the page only ends the page: it does not leave the program.
-  const auto r = rt::simrun("kinet3", "key 1\nwait 0.1\ntext page.txt\nshot page.png\nkey 3\nwait 0.1\ntext menu.txt\n");
+  const auto r =
+      rt::simrun("kinet3", "key 1\nwait 0.1\ntext page.txt\nshot page.png\nkey 3\nwait 0.1\ntext menu.txt\n");
   const auto& page = r.capture("page.txt");
   EXPECT_TRUE(has_text(page, 5, 4, "Un mobile de masse m = 20 kg peut glisser sans frottement  sur le toboggan."));
   EXPECT_TRUE(has_text(page, 6, 4, "On l'abandonne sans vitesse initiale en un point O situé à une altitude H"));
@@ -72,10 +74,10 @@ TEST(Kinet3, PresentationPageReturnsToTheMenuOnAnyKey) {
   EXPECT_TRUE(has_text(page, 19, 37, "6,5 m"));
   EXPECT_TRUE(has_text(page, 23, 31, "24 m"));
   const auto& shot = r.capture("page.png");
-  EXPECT_EQ(shot.index(50, 184), 1);   // the filled disc at O
+  EXPECT_EQ(shot.index(50, 184), 1);       // the filled disc at O
   EXPECT_EQ(shot.index(640 - 1, 302), 1);  // the ground
-  EXPECT_EQ(shot.index(20, 200), 1);   // the wall at A
-  EXPECT_EQ(shot.index(60, 240), 0);   // under the slope
+  EXPECT_EQ(shot.index(20, 200), 1);       // the wall at A
+  EXPECT_EQ(shot.index(60, 240), 0);       // under the slope
   EXPECT_TRUE(shows_title_menu(r.capture("menu.txt")));
   EXPECT_TRUE(r.events.empty());
 }
@@ -100,7 +102,8 @@ TEST(Kinet3, HeightStaysWithinItsLimits) {
     const auto& choice = r.capture("choice.txt");
     EXPECT_TRUE(has_text(choice, 9, 59, c.shown)) << "keys " << c.keys;
   }
-  const auto r = rt::simrun("kinet3", "key 2\nwait 0.1\ntype " + std::string(15, '+') + "\nwait 0.1\ntext c.txt\nshot c.png\n");
+  const auto r =
+      rt::simrun("kinet3", "key 2\nwait 0.1\ntype " + std::string(15, '+') + "\nwait 0.1\ntext c.txt\nshot c.png\n");
   const auto& choice = r.capture("c.txt");
   EXPECT_TRUE(has_text(choice, 2, 9, "Choisissez l'altitude du point de départ O entre 9 m et 4,5 m"));
   EXPECT_TRUE(has_text(choice, 4, 25, "Appuyez sur + pour augmenter"));
@@ -138,8 +141,8 @@ TEST(Kinet3, RunSetUpShowsTheStartValues) {
     EXPECT_EQ(shot.index(370, 150), 5);  // the thick magenta frame
     EXPECT_EQ(shot.index(371, 150), 5);
     EXPECT_EQ(shot.index(500, 183), 5);
-    EXPECT_EQ(shot.index(500, 181), 0);  // inside, under the inner outline at 182
-    EXPECT_EQ(shot.index(200, 45), 2);   // the green prompt band
+    EXPECT_EQ(shot.index(500, 181), 0);                   // inside, under the inner outline at 182
+    EXPECT_EQ(shot.index(200, 45), 2);                    // the green prompt band
     EXPECT_EQ(count_colour(shot, 0, 0, 639, 120, 4), 0);  // the value box was wiped
   }
 }
@@ -163,8 +166,8 @@ TEST(Kinet3, FreezeShowsTheValuesOfItsFrame) {
       {45, 23, "V =  2.02 m/s     ", "z =  4.29 m    ", " 41  J  ", " 841  J  ", " 882  J  "},
   };
   for (const auto& c : cases) {
-    const auto r = rt::simrun("kinet3", to_start_prompt(c.Hd) + start_then_key_at_frame(c.frames, 'a') +
-                                            "wait 20\ntext freeze.txt\n");
+    const auto r = rt::simrun(
+        "kinet3", to_start_prompt(c.Hd) + start_then_key_at_frame(c.frames, 'a') + "wait 20\ntext freeze.txt\n");
     ASSERT_FALSE(has_error(r));
     const auto& f = r.capture("freeze.txt");
     EXPECT_TRUE(has_text(f, 2, 50, c.V)) << c.Hd;
@@ -203,7 +206,7 @@ TEST(Kinet3, FreezeOnTheWayBackPointsBackAndResumes) {
   EXPECT_TRUE(has_text(resumed, 7, 50, std::string(27, ' ')));
   const auto& after = r.capture("resumed.png");
   EXPECT_EQ(count_colour(after, 373, 6, 617, 107, 4), 0);  // the inside is wiped
-  EXPECT_EQ(after.index(370, 3), 4);                        // its frame stays
+  EXPECT_EQ(after.index(370, 3), 4);                       // its frame stays
   EXPECT_EQ(after.index(371, 50), 4);
   EXPECT_EQ(count_colour(after, 0, 111, 639, 349, 4), 0);  // the vector is erased
   EXPECT_FALSE(has_error(r));
@@ -219,8 +222,9 @@ TEST(Kinet3, RunsEndAtTheGroundOrTheSummit) {
       {65, 298, 199},  // creeps up to the summit: last frame at 298
   };
   for (const auto& c : cases) {
-    const auto r = rt::simrun("kinet3", to_start_prompt(c.Hd) + "key Space\nwait 15\ntext end.txt\nshot end.png\n"
-                                                                "key x\nwait 0.1\ntext menu.txt\n");
+    const auto r = rt::simrun("kinet3", to_start_prompt(c.Hd) +
+                                            "key Space\nwait 15\ntext end.txt\nshot end.png\n"
+                                            "key x\nwait 0.1\ntext menu.txt\n");
     ASSERT_FALSE(has_error(r)) << c.Hd;
     const auto& end = r.capture("end.txt");
     EXPECT_TRUE(has_text(end, 2, 2, "Appuyez sur une touche")) << c.Hd;
@@ -235,15 +239,17 @@ TEST(Kinet3, RunsEndAtTheGroundOrTheSummit) {
 TEST(Kinet3, FramesLastTheTimeTheMobileTakes) {
   // At 6.5 m the 57 frames from x = 74 to 298 last 4·DT each, waited to the
   // clock's next tick: about 6.5 s in all (the last frame alone 1.4 s).
-  const auto r = rt::simrun("kinet3", to_start_prompt(65) + "key Space\nwait 6\ntext early.txt\nwait 1.2\ntext end.txt\n");
+  const auto r =
+      rt::simrun("kinet3", to_start_prompt(65) + "key Space\nwait 6\ntext early.txt\nwait 1.2\ntext end.txt\n");
   EXPECT_TRUE(has_text(r.capture("early.txt"), 2, 2, "Appuyez sur A pour arrêter"));
   EXPECT_TRUE(has_text(r.capture("end.txt"), 3, 2, " pour revenir au menu "));
 }
 
 TEST(Kinet3, BelowTheSummitTheMobileSwingsUntilQ) {
   // Many swings later the run goes on; Q leaves it for the menu.
-  const auto r = rt::simrun("kinet3", to_start_prompt(45) + "key Space\nwait 60\ntext swinging.txt\n"
-                                                            "key Q\nwait 0.1\ntext menu.txt\n");
+  const auto r = rt::simrun("kinet3", to_start_prompt(45) +
+                                          "key Space\nwait 60\ntext swinging.txt\n"
+                                          "key Q\nwait 0.1\ntext menu.txt\n");
   EXPECT_TRUE(has_text(r.capture("swinging.txt"), 3, 2, "Appuyez sur Q pour quitter"));
   EXPECT_TRUE(shows_title_menu(r.capture("menu.txt")));
   EXPECT_FALSE(has_error(r));
@@ -276,8 +282,10 @@ TEST(Kinet3, EveryReachableHeightRunsWithoutError) {
     const auto r = rt::simrun("kinet3", to_start_prompt(Hd) + "key Space\nwait 12\ntext run.txt\n");
     ASSERT_FALSE(has_error(r)) << Hd << " dm: " << r.events.back();
     const auto& run = r.capture("run.txt");
-    if (Hd >= 65) EXPECT_TRUE(has_text(run, 3, 2, " pour revenir au menu ")) << Hd;
-    else EXPECT_TRUE(has_text(run, 3, 2, "Appuyez sur Q pour quitter")) << Hd;
+    if (Hd >= 65)
+      EXPECT_TRUE(has_text(run, 3, 2, " pour revenir au menu ")) << Hd;
+    else
+      EXPECT_TRUE(has_text(run, 3, 2, "Appuyez sur Q pour quitter")) << Hd;
   }
 }
 

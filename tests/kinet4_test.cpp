@@ -56,14 +56,10 @@ std::string number(float v) { return rt::format_number(v); }
 std::vector<std::string> expected_freeze_lines(const PuckTable& t, float m2, float i) {
   const auto v = energy::kinet4::pause_values(t, m2, i);
   const float micro = 1000000;
-  return {"Pour t=" + number(sim::nearest(5 * i) / 100) + "s",
-          "d=" + number(sim::nearest(1000 * v.d)) + "mm",
-          "V1=" + number(sim::nearest(1000 * v.v1)) + "mm/s",
-          "V2=" + number(sim::nearest(1000 * v.v2)) + "mm/s",
-          "Ec1=" + number(sim::nearest(micro * v.ec1)) + "µJ",
-          "Ec2=" + number(sim::nearest(micro * v.ec2)) + "µJ",
-          "Ep=" + number(sim::nearest(micro * v.ep)) + "µJ",
-          "Em=" + number(sim::nearest(micro * v.em)) + "µJ",
+  return {"Pour t=" + number(sim::nearest(5 * i) / 100) + "s", "d=" + number(sim::nearest(1000 * v.d)) + "mm",
+          "V1=" + number(sim::nearest(1000 * v.v1)) + "mm/s",  "V2=" + number(sim::nearest(1000 * v.v2)) + "mm/s",
+          "Ec1=" + number(sim::nearest(micro * v.ec1)) + "µJ", "Ec2=" + number(sim::nearest(micro * v.ec2)) + "µJ",
+          "Ep=" + number(sim::nearest(micro * v.ep)) + "µJ",   "Em=" + number(sim::nearest(micro * v.em)) + "µJ",
           "F=" + number(sim::nearest(micro * v.f)) + "µN"};
 }
 
@@ -74,7 +70,7 @@ TEST(Kinet4, TitleMenuAndLeavingThroughKinet) {
   EXPECT_TRUE(has_text(c, 10, 10, "Pour la présentation du logiciel:         Appuyez sur 1"));
   EXPECT_TRUE(has_text(c, 14, 10, "Pour lancer le logiciel:                  Appuyez sur 2"));
   EXPECT_TRUE(has_text(c, 18, 10, "Pour terminer:                            Appuyez sur 3"));
-  EXPECT_EQ(c.index(120, 5), 4);  // the outer outline of the title
+  EXPECT_EQ(c.index(120, 5), 4);   // the outer outline of the title
   EXPECT_EQ(c.index(122, 20), 4);  // the inner one
 
   // KINET → KINET4 → KINET; keys other than 1 to 3 do nothing.
@@ -88,8 +84,9 @@ TEST(Kinet4, TitleMenuAndLeavingThroughKinet) {
 }
 
 TEST(Kinet4, PresentationPagesReturnToTheMenu) {
-  const auto r = rt::simrun("kinet4", "key 1\nwait 0.1\ntext p1.txt\nshot p1.png\nkey x\nwait 0.1\ntext p2.txt\n"
-                                      "shot p2.png\nkey x\nwait 0.1\ntext m.txt\n");
+  const auto r = rt::simrun("kinet4",
+                            "key 1\nwait 0.1\ntext p1.txt\nshot p1.png\nkey x\nwait 0.1\ntext p2.txt\n"
+                            "shot p2.png\nkey x\nwait 0.1\ntext m.txt\n");
   const auto& p1 = r.capture("p1.txt");
   EXPECT_TRUE(has_text(p1, 5, 5, "Deux palets aimantés se déplacent sans frottement sur une table à coussin"));
   EXPECT_TRUE(has_text(p1, 15, 6, "      F =  ---        d en m              ( Loi de Coulomb )"));
@@ -136,7 +133,8 @@ TEST(Kinet4, MassChoiceNamesPuck2) {
   for (const Case& k : {Case{'1', "m2 = 10 g"}, Case{'2', "m2 = 50 g"}, Case{'3', "m2 = 100 g"},
                         Case{'4', "m2 = 200 g"}, Case{'5', "m2 = 500 g"}, Case{'6', "m2 = ∞"}}) {
     // Keys that choose nothing are ignored first.
-    const auto r = rt::simrun("kinet4", std::string("key 2\nwait 0.05\ntype 70x\nkey ") + k.key + "\nwait 0.1\ntext h.txt\n");
+    const auto r =
+        rt::simrun("kinet4", std::string("key 2\nwait 0.05\ntype 70x\nkey ") + k.key + "\nwait 0.1\ntext h.txt\n");
     const auto& h = r.capture("h.txt");
     EXPECT_TRUE(has_text(h, 2, 1, k.line)) << k.key;
     EXPECT_TRUE(has_text(h, 1, 1, "m1 = 100 g"));
@@ -167,18 +165,19 @@ TEST(Kinet4, OffsetRunsFromZeroTo29Centimetres) {
 }
 
 TEST(Kinet4, StartPanelShowsTheInitialValues) {
-  const auto r = rt::simrun("kinet4", "key 2\nwait 0.05\nkey 3\nwait 0.05\nkey Enter\nwait 0.1\ntext s.txt\nshot s.png\n");
+  const auto r =
+      rt::simrun("kinet4", "key 2\nwait 0.05\nkey 3\nwait 0.05\nkey Enter\nwait 0.1\ntext s.txt\nshot s.png\n");
   const auto& s = r.capture("s.txt");
   // h = 0.1 m: d0 = 699 mm, Ep = 286 µJ, F = 409 µN.
   const char* lines[] = {"Pour t= 0", "d= 699 mm",  "V1=200 mm/s", "V2= 0  mm/s", "Ec1=2000 µJ",
                          "Ec2=0 µJ",  "Ep= 286 µJ", "Em= 2286 µJ", "F= 409 µN"};
   for (int k = 0; k < 9; ++k) EXPECT_TRUE(has_text(s, 15 + k, k == 0 ? 5 : 4, lines[k]));
   const auto& shot = r.capture("s.png");
-  EXPECT_EQ(shot.index(2, 194), 1);     // the panel frame
-  EXPECT_EQ(shot.index(136, 208), 1);   // its rule, right of the text that cuts it
-  EXPECT_EQ(shot.index(36, 208), 0);    // cut by "Pour t= 0"
-  EXPECT_EQ(shot.index(7, 150), 4);     // puck 1 at the start, 0.4 m up
-  EXPECT_EQ(shot.index(40, 150), 4);    // its launch arrow
+  EXPECT_EQ(shot.index(2, 194), 1);    // the panel frame
+  EXPECT_EQ(shot.index(136, 208), 1);  // its rule, right of the text that cuts it
+  EXPECT_EQ(shot.index(36, 208), 0);   // cut by "Pour t= 0"
+  EXPECT_EQ(shot.index(7, 150), 4);    // puck 1 at the start, 0.4 m up
+  EXPECT_EQ(shot.index(40, 150), 4);   // its launch arrow
 }
 
 // Freezes whose values must be those of the table at the frozen step,
@@ -191,16 +190,17 @@ TEST(Kinet4, FreezesShowTheStateOfTheDrawnFrame) {
     const char* wait;  // virtual seconds of run before the key
   };
   const Case cases[] = {
-      {'3', 0.1f, "", "0"},                          // the first frame: t = 0.3 s
-      {'3', 0.1f, "", "5"},                          // m2 = m1, after the closest approach
+      {'3', 0.1f, "", "0"},                           // the first frame: t = 0.3 s
+      {'3', 0.1f, "", "5"},                           // m2 = m1, after the closest approach
       {'6', 100000.0f, std::string(10, '-'), "3.7"},  // head-on, near the turn
       {'6', 100000.0f, std::string(10, '-'), "7"},    // coming back
       {'5', 0.5f, std::string(10, '-'), "6"},
       {'1', 0.01f, std::string(19, '+'), "4"},
   };
   for (const Case& c : cases) {
-    const std::string script = start_run(c.mass_key, c.h_keys) + "wait " + c.wait +
-                               "\nkey x\nwait 0.1\ntext f.txt\nshot f.png\nkey x\nwait 0.1\ntext after.txt\nshot after.png\n";
+    const std::string script =
+        start_run(c.mass_key, c.h_keys) + "wait " + c.wait +
+        "\nkey x\nwait 0.1\ntext f.txt\nshot f.png\nkey x\nwait 0.1\ntext after.txt\nshot after.png\n";
     const auto r = rt::simrun("kinet4", script);
     ASSERT_FALSE(has_error(r));
     const auto& f = r.capture("f.txt");
@@ -222,7 +222,8 @@ TEST(Kinet4, FreezesShowTheStateOfTheDrawnFrame) {
     PuckTable table;
     energy::kinet4::fill_puck_table(table, c.m2, h);
     const auto lines = expected_freeze_lines(table, c.m2, i);
-    for (int k = 0; k < 9; ++k) EXPECT_TRUE(has_text(f, 15 + k, 22, lines[static_cast<size_t>(k)])) << c.mass_key << " t=" << t;
+    for (int k = 0; k < 9; ++k)
+      EXPECT_TRUE(has_text(f, 15 + k, 22, lines[static_cast<size_t>(k)])) << c.mass_key << " t=" << t;
     EXPECT_TRUE(has_text(f, 22, 22, "Em=" + number(start_em(h)) + "µJ")) << c.mass_key << " t=" << t;
     EXPECT_FALSE(has_text(f, 16, 22, "d=-"));
 

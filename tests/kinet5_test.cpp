@@ -90,10 +90,10 @@ TEST(Kinet5, PresentationPagesKeepTheFigureAndReturnToTheMenu) {
   EXPECT_TRUE(has_text(p1, 20, 14, "d²"));
   EXPECT_TRUE(has_text(p1, 23, 23, "Appuyez sur une touche pour continuer"));
   const auto& s1 = run.capture("p1.png");
-  EXPECT_EQ(s1.index(300, 320), 4);   // the underline, drawn after its prompt
-  EXPECT_EQ(s1.index(110, 168), 1);   // the arrow over the F of row 13, drawn after the text
-  EXPECT_EQ(s1.index(110, 257), 1);   // fraction bar
-  EXPECT_EQ(s1.index(395, 83), 5);    // the arrow over the force's "F"
+  EXPECT_EQ(s1.index(300, 320), 4);  // the underline, drawn after its prompt
+  EXPECT_EQ(s1.index(110, 168), 1);  // the arrow over the F of row 13, drawn after the text
+  EXPECT_EQ(s1.index(110, 257), 1);  // fraction bar
+  EXPECT_EQ(s1.index(395, 83), 5);   // the arrow over the force's "F"
 
   const auto& p2 = run.capture("p2.txt");
   EXPECT_TRUE(has_text(p2, 15, 25, "en posant conventionnellement Ep = 0 J pour d = ∞"));
@@ -123,7 +123,7 @@ TEST(Kinet5, LaunchSpeedStaysWithinItsLimits) {
       {"", "Vo = 4200 m/s", 112.2f},
       {"+-", "Vo = 4200 m/s", 112.2f},
       {std::string(7, '-'), "Vo = 3500 m/s", 118.5f},
-      {std::string(9, '-'), "Vo = 3500 m/s", 118.5f},   // "-" at 3500 does nothing
+      {std::string(9, '-'), "Vo = 3500 m/s", 118.5f},  // "-" at 3500 does nothing
       {std::string(12, '+'), "Vo = 5400 m/s", 101.4f},
       {std::string(14, '+'), "Vo = 5400 m/s", 101.4f},  // "+" at 5400 does nothing
   };
@@ -149,7 +149,7 @@ TEST(Kinet5, AnotherTrajectoryStartsAgainFrom4200) {
                               "key x\nkey N\nkey O\nwait 0.1\ntext still.txt\nkey o\nwait 0.1\ntext again.txt\n");
   const auto& question = run.capture("question.txt");
   EXPECT_TRUE(has_text(question, 23, 20, "Voulez-vous une autre trajectoire? (o/n)"));
-  EXPECT_FALSE(has_text(question, 18, 26, "Appuyez"));  // the prompts are wiped
+  EXPECT_FALSE(has_text(question, 18, 26, "Appuyez"));                     // the prompts are wiped
   EXPECT_TRUE(has_text(run.capture("still.txt"), 23, 20, "Voulez-vous"));  // only "o" and "n" answer
   const auto& again = run.capture("again.txt");
   EXPECT_TRUE(has_text(again, 3, 60, "Vo = 4200 m/s"));
@@ -206,7 +206,8 @@ TEST(Kinet5, FreezesShowTheValuesOfTheirStep) {
       const std::string n = std::to_string(step);
       script += "key a\nwait 0.3\ntext f" + n + ".txt\nshot f" + n + ".png\nkey Space\n";
     }
-    const auto run = rt::simrun("kinet5", script + "wait 0.05\nkey a\nwait 0.3\ntext f4.txt\nkey x\nwait 0.1\nshot resumed.png\n");
+    const auto run =
+        rt::simrun("kinet5", script + "wait 0.05\nkey a\nwait 0.3\ntext f4.txt\nkey x\nwait 0.1\nshot resumed.png\n");
     ASSERT_FALSE(has_error(run));
 
     const ReferenceOrbit o = reference_orbit(static_cast<float>(vo));
@@ -252,7 +253,8 @@ TEST(Kinet5, TheSatelliteLeavesDotsBehind) {
   const ReferenceOrbit o = reference_orbit(4200);
   const auto& shot = run.capture("s.png");
   for (int step = 1; step <= 3; ++step)
-    EXPECT_EQ(shot.index(static_cast<int>(std::floor(o.x[step] + 0.5f)), static_cast<int>(std::floor(o.y[step] + 0.5f))), 1)
+    EXPECT_EQ(
+        shot.index(static_cast<int>(std::floor(o.x[step] + 0.5f)), static_cast<int>(std::floor(o.y[step] + 0.5f))), 1)
         << "step " << step;
   EXPECT_GT(count_colour(shot, 380, 60, 410, 140, 14), 8);  // the satellite, filled, further on
 }
@@ -282,8 +284,7 @@ TEST(Kinet5, RandomKeysNeverStopTheProgramWithAReport) {
   // Without "3" the keys stay in this program instead of going on to the
   // series menu and the other simulations.
   for (unsigned seed : {1u, 2u, 3u}) {
-    const auto run =
-        rt::simrun("kinet5", testing_support::random_key_script(seed, 500, "0124589aAqQoOnN+-x \r"));
+    const auto run = rt::simrun("kinet5", testing_support::random_key_script(seed, 500, "0124589aAqQoOnN+-x \r"));
     EXPECT_FALSE(has_error(run)) << "seed " << seed;
   }
 }

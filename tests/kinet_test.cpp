@@ -17,12 +17,9 @@ TEST(Kinet, ShowsItsSixChoicesAndIgnoresOtherKeys) {
     int row;
     const char* text;
   } lines[] = {
-      {11, "Pour la chute libre:              Appuyez sur 1"},
-      {13, "Pour le pendule:                  Appuyez sur 2"},
-      {15, "Pour le toboggan:                 Appuyez sur 3"},
-      {17, "Pour les deux aimants:            Appuyez sur 4"},
-      {19, "Pour le satellite:                Appuyez sur 5"},
-      {22, "Pour terminer:                    Appuyez sur 6"},
+      {11, "Pour la chute libre:              Appuyez sur 1"}, {13, "Pour le pendule:                  Appuyez sur 2"},
+      {15, "Pour le toboggan:                 Appuyez sur 3"}, {17, "Pour les deux aimants:            Appuyez sur 4"},
+      {19, "Pour le satellite:                Appuyez sur 5"}, {22, "Pour terminer:                    Appuyez sur 6"},
   };
   for (const auto& l : lines) EXPECT_TRUE(has_text(menu, l.row, 9, l.text));
   ASSERT_FALSE(r.events.empty());
@@ -55,7 +52,9 @@ TEST(Kinet, RandomKeysThroughTheSeriesNeverStopWithAReport) {
   for (unsigned seed : {1u, 2u, 3u}) {
     const auto r = rt::simrun("kinet", testing_support::random_key_script(seed, 1500, "12345789aAqQoOnN+-x \r"));
     EXPECT_FALSE(testing_support::has_error(r)) << "seed " << seed;
-    EXPECT_GT(std::count_if(r.events.begin(), r.events.end(), [](const std::string& e) { return e.rfind("start ", 0) == 0; }), 2);
+    EXPECT_GT(
+        std::count_if(r.events.begin(), r.events.end(), [](const std::string& e) { return e.rfind("start ", 0) == 0; }),
+        2);
   }
 }
 

@@ -16,9 +16,18 @@ TEST(NumberFormat, SignDigitsAndTrailingBlank) {
     float value;
     const char* printed;
   } cases[] = {
-      {0.05f, " .05 "},       {-0.5f, "-.5 "},         {99.9899979f, " 99.99 "}, {6.5999999f, " 6.6 "},
-      {10.0000002f, " 10 "},  {-0.0f, " 0 "},          {0.0f, " 0 "},            {-13.8f, "-13.8 "},
-      {80687.0f, " 80687 "},  {2.8399999f, " 2.84 "},  {1234567.0f, " 1234567 "}, {1e7f, " 1E+07 "},
+      {0.05f, " .05 "},
+      {-0.5f, "-.5 "},
+      {99.9899979f, " 99.99 "},
+      {6.5999999f, " 6.6 "},
+      {10.0000002f, " 10 "},
+      {-0.0f, " 0 "},
+      {0.0f, " 0 "},
+      {-13.8f, "-13.8 "},
+      {80687.0f, " 80687 "},
+      {2.8399999f, " 2.84 "},
+      {1234567.0f, " 1234567 "},
+      {1e7f, " 1E+07 "},
       {-448.37f / 10, "-44.837 "},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::format_number(c.value), c.printed) << c.value;
@@ -89,15 +98,15 @@ TEST(Drawing, BoxesTakeCornersInEitherOrderAndStylesStartAtTheFirstPixel) {
 TEST(Drawing, FillStaysInsideItsBorderAndObeysTheViewport) {
   const auto r = run_body([] {
     sim::set_screen(9);
-    sim::fill_box(95, 95, 105, 105, 6);                    // other colours inside are overwritten
+    sim::fill_box(95, 95, 105, 105, 6);  // other colours inside are overwritten
     sim::draw_circle(100, 100, 30, 2);
-    sim::fill_region(100, 100, 2);                         // border omitted: the fill colour
+    sim::fill_region(100, 100, 2);  // border omitted: the fill colour
     sim::draw_circle(300, 100, 20, 3);
-    sim::fill_region(300 + 20, 100, 5, 3);                 // a seed on the border does nothing
+    sim::fill_region(300 + 20, 100, 5, 3);  // a seed on the border does nothing
     sim::set_viewport(400, 50, 450, 150);
-    sim::fill_region(420, 100, 9, 15);                     // clipped to the viewport
+    sim::fill_region(420, 100, 9, 15);  // clipped to the viewport
     sim::reset_viewport();
-    sim::fill_region(700, 100, 9, 15);                     // outside the screen: nothing
+    sim::fill_region(700, 100, 9, 15);  // outside the screen: nothing
   });
   EXPECT_EQ(r.screen.index(100, 100), 2);
   EXPECT_EQ(r.screen.index(95, 95), 2);
@@ -252,7 +261,8 @@ namespace {
 TEST(Text, EveryCodePage437CharacterHasAGlyphInEveryCellSize) {
   for (int height : {8, 14, 16}) {
     const auto& font = rt::ConsoleFont::for_height(height);
-    for (int code = 1; code < 256; ++code) EXPECT_TRUE(font.has_glyph(static_cast<unsigned char>(code))) << height << " " << code;
+    for (int code = 1; code < 256; ++code)
+      EXPECT_TRUE(font.has_glyph(static_cast<unsigned char>(code))) << height << " " << code;
   }
 }
 
@@ -277,21 +287,39 @@ TEST(Text, EveryTextOfTheSimulationsHasCodePage437Codes) {
         if (c == U'\n') ++line;
         switch (state) {
           case Code:
-            if (c == U'/' && next == U'/') state = LineComment;
-            else if (c == U'/' && next == U'*') state = BlockComment;
-            else if (c == U'"') state = String;
-            else if (c == U'\'') state = Char;
+            if (c == U'/' && next == U'/')
+              state = LineComment;
+            else if (c == U'/' && next == U'*')
+              state = BlockComment;
+            else if (c == U'"')
+              state = String;
+            else if (c == U'\'')
+              state = Char;
             break;
-          case LineComment: if (c == U'\n') state = Code; break;
-          case BlockComment: if (c == U'*' && next == U'/') { state = Code; ++i; } break;
+          case LineComment:
+            if (c == U'\n') state = Code;
+            break;
+          case BlockComment:
+            if (c == U'*' && next == U'/') {
+              state = Code;
+              ++i;
+            }
+            break;
           case Char:
           case String:
-            if (c == U'\\') { ++i; break; }
-            if (c == (state == String ? U'"' : U'\'')) { state = Code; break; }
+            if (c == U'\\') {
+              ++i;
+              break;
+            }
+            if (c == (state == String ? U'"' : U'\'')) {
+              state = Code;
+              break;
+            }
             if (c >= 0x80 && state == String) {
               std::string shown;
               rt::append_utf8(shown, c);
-              EXPECT_TRUE(rt::unicode_to_cp437(c).has_value()) << entry.path().filename() << ":" << line << " " << shown;
+              EXPECT_TRUE(rt::unicode_to_cp437(c).has_value())
+                  << entry.path().filename() << ":" << line << " " << shown;
             }
             break;
         }

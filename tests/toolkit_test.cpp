@@ -41,12 +41,12 @@ TEST(ParamStepper, ReachesTheValuesOfItsFloatRunningSum) {
   const tk::ParamStepper speed{.start = 4200, .step = 100, .low = 3500, .high = 5400};
   const struct {
     const tk::ParamStepper* stepper;
-    int ups, downs;       // presses typed
-    float expected;       // the value validated
-    int changes;          // presses that acted
+    int ups, downs;  // presses typed
+    float expected;  // the value validated
+    int changes;     // presses that acted
   } cases[] = {
-      {&length, 14, 0, float_sum(2, 0.1f, 13, 0), 13},   // 3.2999988: 33 dm, then "+" does nothing
-      {&length, 0, 6, float_sum(2, 0.1f, 0, 5), 5},      // 1.4999999: 15 dm
+      {&length, 14, 0, float_sum(2, 0.1f, 13, 0), 13},  // 3.2999988: 33 dm, then "+" does nothing
+      {&length, 0, 6, float_sum(2, 0.1f, 0, 5), 5},     // 1.4999999: 15 dm
       {&height, 20, 0, float_sum(0.1f, 0.01f, 19, 0), 19},
       {&height, 0, 11, float_sum(0.1f, 0.01f, 0, 10), 10},  // about 0 cm, reached at or above the low limit
       {&drop, 16, 0, 90, 15},
@@ -55,7 +55,8 @@ TEST(ParamStepper, ReachesTheValuesOfItsFloatRunningSum) {
       {&speed, 0, 8, 3500, 7},
   };
   for (const auto& c : cases) {
-    const float v = run_stepper(*c.stepper, std::string(static_cast<size_t>(c.ups), '+') + std::string(static_cast<size_t>(c.downs), '-'));
+    const float v = run_stepper(
+        *c.stepper, std::string(static_cast<size_t>(c.ups), '+') + std::string(static_cast<size_t>(c.downs), '-'));
     EXPECT_EQ(v, c.expected) << c.stepper->start << " +" << c.ups << " -" << c.downs;
     EXPECT_EQ(shows, c.changes);
   }
@@ -80,11 +81,21 @@ TEST(PauseKey, EachFormPausesAndLeavesOnItsOwnKeys) {
     const char* key;
     R expected;
   } cases[] = {
-      {F::PauseAndQuit, "A", R::Paused},      {F::PauseAndQuit, "a", R::Paused},     {F::PauseAndQuit, "Q", R::Leave},
-      {F::PauseAndQuit, "q", R::Leave},       {F::PauseAndQuit, "x", R::Continue},   {F::PauseAndQuit, "Enter", R::Continue},
-      {F::PauseAndQuitLower, "A", R::Continue}, {F::PauseAndQuitLower, "a", R::Paused}, {F::PauseAndQuitLower, "Q", R::Continue},
-      {F::PauseAndQuitLower, "q", R::Leave},  {F::PauseOnly, "a", R::Paused},        {F::PauseOnly, "q", R::Continue},
-      {F::AnyKey, "Enter", R::Paused},        {F::AnyKey, "x", R::Paused},           {F::AnyKey, "Q", R::Paused},
+      {F::PauseAndQuit, "A", R::Paused},
+      {F::PauseAndQuit, "a", R::Paused},
+      {F::PauseAndQuit, "Q", R::Leave},
+      {F::PauseAndQuit, "q", R::Leave},
+      {F::PauseAndQuit, "x", R::Continue},
+      {F::PauseAndQuit, "Enter", R::Continue},
+      {F::PauseAndQuitLower, "A", R::Continue},
+      {F::PauseAndQuitLower, "a", R::Paused},
+      {F::PauseAndQuitLower, "Q", R::Continue},
+      {F::PauseAndQuitLower, "q", R::Leave},
+      {F::PauseOnly, "a", R::Paused},
+      {F::PauseOnly, "q", R::Continue},
+      {F::AnyKey, "Enter", R::Paused},
+      {F::AnyKey, "x", R::Paused},
+      {F::AnyKey, "Q", R::Paused},
   };
   for (const auto& c : cases) {
     form_under_test = c.form;
@@ -112,15 +123,15 @@ TEST(PauseKey, EachFormPausesAndLeavesOnItsOwnKeys) {
 TEST(VectorArrow, ShaftTipAndHeadEnds) {
   const auto r = run_body([] {
     sim::set_screen(9);
-    tk::vector_arrow(100, 100, 10, 0, 4);   // head ends (106.003, 103), (106.003, 97)
-    tk::vector_arrow(300, 100, 0, 20, 4);   // tip (300, 85), ends (304, 88), (296, 88)
-    tk::vector_arrow(500, 100, -10, 0, 4);  // points left: ends (494, 97), (494, 103)
-    tk::vector_arrow(200, 200, 0, 0, 4);    // nothing at all
+    tk::vector_arrow(100, 100, 10, 0, 4);      // head ends (106.003, 103), (106.003, 97)
+    tk::vector_arrow(300, 100, 0, 20, 4);      // tip (300, 85), ends (304, 88), (296, 88)
+    tk::vector_arrow(500, 100, -10, 0, 4);     // points left: ends (494, 97), (494, 103)
+    tk::vector_arrow(200, 200, 0, 0, 4);       // nothing at all
     tk::vector_arrow(200, 200, 1e-30f, 0, 4);  // too short to have a direction: nothing, no stop
   });
   EXPECT_FALSE(testing_support::has_error(r));
-  for (auto [x, y] : {std::pair{110, 100}, {106, 103}, {106, 97}, {300, 85}, {304, 88}, {296, 88}, {490, 100},
-                      {494, 97}, {494, 103}})
+  for (auto [x, y] :
+       {std::pair{110, 100}, {106, 103}, {106, 97}, {300, 85}, {304, 88}, {296, 88}, {490, 100}, {494, 97}, {494, 103}})
     EXPECT_EQ(r.screen.index(x, y), 4) << x << "," << y;
   EXPECT_EQ(testing_support::count_colour(r.screen, 190, 190, 210, 210, 4), 0);
   EXPECT_EQ(tk::arrow_direction(0, 20), 1.57f);
@@ -197,12 +208,12 @@ TEST(TitleMenu, OnlyItsKeysSelectAndTheScreenIsBuiltAgainAfterAnAction) {
   screens_built = actions_run = 0;
   const auto r = run_body(
       [] {
-        tk::TitleMenu menu{[] {
-                             ++screens_built;
-                             tk::open_screen({.text_colour = 1, .background = 18});
-                           },
-                           {{"1", {{10, 10, "Un"}}, [] { ++actions_run; }},
-                            {"3", {{18, 10, "Trois"}}, [] {}, true, true}}};
+        tk::TitleMenu menu{
+            [] {
+              ++screens_built;
+              tk::open_screen({.text_colour = 1, .background = 18});
+            },
+            {{"1", {{10, 10, "Un"}}, [] { ++actions_run; }}, {"3", {{18, 10, "Trois"}}, [] {}, true, true}}};
         tk::run_title_menu(menu);
       },
       "type xa71\nwait 0.1\ntype 3\n");

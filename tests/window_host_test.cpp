@@ -1,11 +1,12 @@
 // The window host, started on SDL's offscreen or dummy video driver: a key
 // event pushed into its queue reaches the program, and the frame it showed
 // is the program's picture.
+#include "hosts/window_host.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "hosts/collection.h"
-#include "hosts/window_host.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ TEST(WindowHost, ShowsTheMenuAndTakesAKey) {
     const auto* p = &host.last_frame()[static_cast<size_t>((y * 640 + x) * 3)];
     return rt::Rgb{p[0], p[1], p[2]};
   };
-  EXPECT_EQ(rgb(160, 70), rt::ega_colour(4));   // the red title band
-  EXPECT_EQ(rgb(5, 5), rt::ega_colour(10));     // the green background
+  EXPECT_EQ(rgb(160, 70), rt::ega_colour(4));  // the red title band
+  EXPECT_EQ(rgb(5, 5), rt::ega_colour(10));    // the green background
 }
 
 }  // namespace

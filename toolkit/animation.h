@@ -20,10 +20,10 @@ namespace tk {
 struct ParamStepper {
   float start = 0, step = 1, low = 0, high = 0;
   bool low_inclusive = false;
-  std::vector<Text> prompts;                     // printed when the stepper starts
-  std::function<void(float)> show_value;         // prints the value in its place
-  std::function<void(float)> erase_figure;       // optional: the old value's figure
-  std::function<void(float)> draw_figure;        // optional: the new value's figure
+  std::vector<Text> prompts;                // printed when the stepper starts
+  std::function<void(float)> show_value;    // prints the value in its place
+  std::function<void(float)> erase_figure;  // optional: the old value's figure
+  std::function<void(float)> draw_figure;   // optional: the new value's figure
 };
 // The usual prompts, at the program's rows and column.
 std::vector<Text> stepper_prompts(float first_row, float row_step, float column);

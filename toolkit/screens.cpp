@@ -20,8 +20,10 @@ void open_screen(const ScreenOpening& opening) {
       case OpeningStep::HideKeyLine: sim::hide_key_line(); break;
       case OpeningStep::Mode: sim::set_screen(9); break;
       case OpeningStep::Colours:
-        if (opening.background) sim::set_colors(opening.text_colour, *opening.background);
-        else sim::set_colors(opening.text_colour);
+        if (opening.background)
+          sim::set_colors(opening.text_colour, *opening.background);
+        else
+          sim::set_colors(opening.text_colour);
         break;
     }
   }

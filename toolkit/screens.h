@@ -30,7 +30,9 @@ struct Text {
 };
 void put_text(const Text& text);
 void put_texts(std::span<const Text> texts);
-inline void put_texts(std::initializer_list<Text> texts) { put_texts(std::span<const Text>(texts.begin(), texts.size())); }
+inline void put_texts(std::initializer_list<Text> texts) {
+  put_texts(std::span<const Text>(texts.begin(), texts.size()));
+}
 
 // The steps that begin a screen, in the program's order; a program leaves
 // out the steps it does not take.
@@ -122,7 +124,7 @@ struct Prompt {
   std::vector<Text> lines;
   float colour = kTextColour;
   Mark mark = Mark::None;
-  Rect rect{};  // band, outer frame, or the underline from (x1,y1) to (x2,y2)
+  Rect rect{};                      // band, outer frame, or the underline from (x1,y1) to (x2,y2)
   float mark_colour = kTextColour;  // the prompt's colour when not given
   float frame_gap = 2;
 };

@@ -1,0 +1,11 @@
+// The colour-synthesis program, as the collection lists it.
+#pragma once
+#include <span>
+
+#include "runtime/program.h"
+
+namespace colour {
+// The programs of this folder, by the names they start each other by; the
+// same names stand in this folder's add_collection_programs call.
+std::span<const rt::ProgramInfo> programs();
+}  // namespace colour

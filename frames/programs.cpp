@@ -1,0 +1,7 @@
+#include "frames/programs.h"
+
+namespace frames {
+
+std::span<const rt::ProgramInfo> programs() { return {}; }
+
+}  // namespace frames

@@ -1,0 +1,7 @@
+#include "titration/programs.h"
+
+namespace titration {
+
+std::span<const rt::ProgramInfo> programs() { return {}; }
+
+}  // namespace titration

@@ -1,0 +1,7 @@
+#include "waves/programs.h"
+
+namespace waves {
+
+std::span<const rt::ProgramInfo> programs() { return {}; }
+
+}  // namespace waves
