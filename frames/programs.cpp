@@ -1,7 +1,14 @@
 #include "frames/programs.h"
 
+#include "frames/frames.h"
+
 namespace frames {
 
-std::span<const rt::ProgramInfo> programs() { return {}; }
+std::span<const rt::ProgramInfo> programs() {
+  static constexpr rt::ProgramInfo kPrograms[] = {
+      {"kadro2", kadro2_main},
+  };
+  return kPrograms;
+}
 
 }  // namespace frames

@@ -141,6 +141,48 @@ TEST(ColourGraphics, DrawsIndicesAsTheScreensExpect) {
   EXPECT_EQ(six_bit(seen.index8_green), 33);
 }
 
+// Images taken across an edge of the screen read colour 0 off it, and are
+// put back clipped to the screen, in either mode, on any corner.
+std::vector<std::string> clipping_faults;
+
+void take_and_put_across_the_edges() {
+  initgraph();
+  const auto fault = [](std::string what, int x, int y, int got) {
+    clipping_faults.push_back(what + " at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got));
+  };
+  setfillstyle(9);
+  bar(0, 0, 5, 4);
+  Image corner;
+  getimage(-3, -2, 4, 5, corner);  // 8 x 8, the bar at (3..7, 2..6)
+  const auto taken = decode_image(corner);
+  if (!taken || taken->width != 8 || taken->height != 8) return fault("size", 0, 0, -1);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int want = x >= 3 && y >= 2 && y <= 6 ? 9 : 0;
+      if (taken->indices[static_cast<size_t>(y * 8 + x)] != want) fault("taken", x, y, want);
+    }
+  setfillstyle(6);
+  bar(620, 340, 639, 349);
+  for (const auto& [x, y] : {std::pair{636, 346}, {-5, 346}, {636, -5}, {-5, -5}}) {
+    putimage(x, y, corner, PutMode::Or);
+    putimage(x, y, corner, PutMode::Copy);
+  }
+  // Copied last at (636, 346): the image's (0..3, 0..3) shows in the corner.
+  for (int y = 346; y < 350; ++y)
+    for (int x = 636; x < 640; ++x) {
+      const int want = x - 636 >= 3 && y - 346 >= 2 ? 9 : 0;
+      if (getpixel(x, y) != want) fault("put", x, y, getpixel(x, y));
+    }
+  // Ored over the bar's 6 before the copy replaced it: untouched just left of it.
+  if (getpixel(635, 349) != 6) fault("beside", 635, 349, getpixel(635, 349));
+}
+
+TEST(ColourImages, TakenAndPutAcrossTheEdgesOfTheScreen) {
+  clipping_faults.clear();
+  testing_support::run_body(take_and_put_across_the_edges);
+  EXPECT_EQ(clipping_faults, std::vector<std::string>{});
+}
+
 struct Pointer {
   int x, y;
   bool shown;

@@ -2,6 +2,8 @@
 // indices and palette levels) and what the program writes to its console.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +348,31 @@ TEST_F(Chromix, TheSpectralViewDrawsEachGraphAndFollowsTheStops) {
   EXPECT_EQ(levels(r.capture("no_stop"), 1), (Levels{63, 0, 63}));
   EXPECT_EQ(r.capture("filters").index(110, 149), 1);
   EXPECT_EQ(r.capture("filters").index(111, 105), 1);
+}
+
+// Objects are taken up and moved at every move of the hand, a fiftieth of a
+// second apart, for a minute on each screen: the run must be far faster than
+// real time for long scripted sessions. Timed in an optimised build only.
+TEST_F(Chromix, ALongMouseSessionRunsAHundredTimesFasterThanRealTime) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "timed in an optimised build without sanitizers";
+#endif
+  Script s;
+  s.presentation();
+  for (const int screen_y : {100, 180}) {
+    s.click(215, screen_y).wait(0.5).click(110, 149);
+    for (int i = 0; i < 3000; ++i)
+      s.move(320 + static_cast<int>(200 * std::cos(i * 0.02)), 150 + static_cast<int>(70 * std::sin(i * 0.026)))
+          .wait(0.02);
+    s.click(320, 150).quit();
+  }
+  s.fin();
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = run(s);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+  EXPECT_GT(r.elapsed, 120);
+  EXPECT_LT(wall.count() * 100, r.elapsed) << wall.count() << " s for " << r.elapsed << " virtual seconds";
 }
 
 }  // namespace

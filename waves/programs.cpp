@@ -6,6 +6,7 @@ namespace waves {
 
 std::span<const rt::ProgramInfo> programs() {
   static constexpr rt::ProgramInfo kPrograms[] = {
+      {"wavix7", wavix7_main},
       {"harmo", harmo_main},
   };
   return kPrograms;
