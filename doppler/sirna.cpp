@@ -63,23 +63,23 @@ tk::Choice ending(std::string_view key) { return {key, {}, {}, false, true}; }
 
 void sirna1_main() {
   bool first = true;
-  run_title_menu({.screen =
-                      [&first] {
-                        if (first) {
-                          first_screen();
-                        } else {
-                          sim::set_screen(9);
-                          sim::clear_screen();
-                        }
-                        first = false;
-                        show_lines(kSirna1Lines);
-                      },
-                  .choices = {scenario("1", [] { run_wave_fronts(FrontsRun::Sirna1Approach); }),
-                              scenario("2", [] { run_wave_fronts(FrontsRun::Sirna1Recede); }),
-                              scenario("3", [] { run_strip_scene(StripScene::SourceApproaches); }),
-                              scenario("4", [] { run_strip_scene(StripScene::SourceRecedes); }),
-                              scenario("5", run_passing_car), ending("6")},
-                  .default_choice = {}});
+  tk::run_title_menu({.screen =
+                          [&first] {
+                            if (first) {
+                              first_screen();
+                            } else {
+                              sim::set_screen(9);
+                              sim::clear_screen();
+                            }
+                            first = false;
+                            show_lines(kSirna1Lines);
+                          },
+                      .choices = {scenario("1", [] { run_wave_fronts(FrontsRun::Sirna1Approach); }),
+                                  scenario("2", [] { run_wave_fronts(FrontsRun::Sirna1Recede); }),
+                                  scenario("3", [] { run_strip_scene(StripScene::SourceApproaches); }),
+                                  scenario("4", [] { run_strip_scene(StripScene::SourceRecedes); }),
+                                  scenario("5", run_passing_car), ending("6")},
+                      .default_choice = {}});
 }
 
 // Coming back from a scene of the 640 × 200 mode, selecting the mode clears
@@ -87,20 +87,20 @@ void sirna1_main() {
 void sirna2_main() {
   bool first = true;
   const auto receding_receiver = [] { run_strip_scene(StripScene::ReceiverRecedes); };
-  run_title_menu({.screen =
-                      [&first] {
-                        if (first)
-                          first_screen();
-                        else
-                          sim::set_screen(9);
-                        first = false;
-                        show_lines(kSirna2Lines);
-                      },
-                  .choices = {scenario("1", receding_receiver),
-                              scenario("2", [] { run_strip_scene(StripScene::ReceiverApproaches); }),
-                              scenario("3", [] { run_weapon(TargetMotion::MovesAway); }),
-                              scenario("4", [] { run_weapon(TargetMotion::Approaches); }), ending("5")},
-                  .default_choice = scenario("", receding_receiver)});
+  tk::run_title_menu({.screen =
+                          [&first] {
+                            if (first)
+                              first_screen();
+                            else
+                              sim::set_screen(9);
+                            first = false;
+                            show_lines(kSirna2Lines);
+                          },
+                      .choices = {scenario("1", receding_receiver),
+                                  scenario("2", [] { run_strip_scene(StripScene::ReceiverApproaches); }),
+                                  scenario("3", [] { run_weapon(TargetMotion::MovesAway); }),
+                                  scenario("4", [] { run_weapon(TargetMotion::Approaches); }), ending("5")},
+                      .default_choice = scenario("", receding_receiver)});
 }
 
 void sirna3_main() { run_wave_fronts(FrontsRun::Sirna3); }

@@ -14,8 +14,8 @@ namespace {
 using namespace car;
 using tk::Rect;
 
-constexpr float kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kBrown = 6, kGrey = 7, kLightBlue = 9,
-                kLightGreen = 10, kLightRed = 12, kYellow = 14, kWhite = 15;
+constexpr float kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kBrown = 6, kGrey = 7, kLightBlue = 9, kLightGreen = 10,
+                kLightRed = 12, kYellow = 14, kWhite = 15;
 
 struct Point {
   float x, y;
@@ -75,12 +75,12 @@ void draw_scene() {
   filled_ellipse(370, 20, 15, 0.4f, kGrey);
 
   filled_polygon({{198, 1}, {79, 319}, {1, 319}, {1, 51}}, kLightGreen, {5, 200});  // the left field
-  filled_ellipse(70, 120, 30, 1.5f, kBlue);                                        // a tree
+  filled_ellipse(70, 120, 30, 1.5f, kBlue);                                         // a tree
   sim::draw_circle(90, 99, 30, kBlue, {.start = {}, .end = {}, .aspect = 0.5f});
   sim::fill_region(90, 100, kBlue, kBlue);
   sim::fill_box(100, 82, 85, 75, kWhite);  // a house
   filled_polygon({{80, 75}, {83, 71}, {102, 71}, {105, 75}}, kRed, {90, 73});
-  filled_ellipse(105, 105, 10, 2, kGreen);  // a bush
+  filled_ellipse(105, 105, 10, 2, kGreen);                                                        // a bush
   for (float i = 15; i <= 180; i += 1) filled_ellipse(i, 50 - 0.25f * i, 300 / i, 0.5f, kGreen);  // the hedge
 
   sim::fill_box(44, 320, 1, 349, kLightGreen);

@@ -83,16 +83,17 @@ std::vector<tk::DigitBox> tens_and_units_boxes() {
 }
 
 tk::DigitBoxEntry projectile_speed_entry(bool approaches) {
-  return {.panel = kEntryPanel,
-          .prompts = {{2, 5, "Affichez la vitesse des projectiles"},
-                      {3, 5, approaches ? "    comprise entre 20 et 80 m/s    " : "    comprise entre 25 et 80 m/s    "}},
-          .unit = tk::EntryLine{2, 71, "m/s"},
-          .boxes = tens_and_units_boxes(),
-          .ending = tk::EntryEnding::Range,
-          .low = approaches ? 20.0f : 25.0f,
-          .high = 80,
-          .pre_test_wipe = kEntryBand,
-          .limit_message = limit_message("pour la vitesse des projectiles", true)};
+  return {
+      .panel = kEntryPanel,
+      .prompts = {{2, 5, "Affichez la vitesse des projectiles"},
+                  {3, 5, approaches ? "    comprise entre 20 et 80 m/s    " : "    comprise entre 25 et 80 m/s    "}},
+      .unit = tk::EntryLine{2, 71, "m/s"},
+      .boxes = tens_and_units_boxes(),
+      .ending = tk::EntryEnding::Range,
+      .low = approaches ? 20.0f : 25.0f,
+      .high = 80,
+      .pre_test_wipe = kEntryBand,
+      .limit_message = limit_message("pour la vitesse des projectiles", true)};
 }
 
 // The panel stays up to the results, without a wipe before the test.

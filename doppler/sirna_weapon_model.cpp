@@ -36,7 +36,9 @@ float first_impact_shown(const Setting& s) {
   return static_cast<float>(first_distance_hundredths(s) / closing_speed(s)) / 100;
 }
 
-float impact_period_shown(const Setting& s) { return static_cast<float>(spacing_hundredths(s) / closing_speed(s)) / 100; }
+float impact_period_shown(const Setting& s) {
+  return static_cast<float>(spacing_hundredths(s) / closing_speed(s)) / 100;
+}
 
 float target_x(const Setting& s, int step) { return static_cast<float>(target_tenths(s, step)) / 10; }
 

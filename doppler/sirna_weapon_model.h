@@ -9,7 +9,7 @@
 namespace doppler::weapon {
 
 struct Setting {
-  bool approaches;       // the target comes from 500 m (else moves away from 100 m)
+  bool approaches;        // the target comes from 500 m (else moves away from 100 m)
   int period_hundredths;  // T·100, 50 to 500
   int projectile_speed;   // Vp, m/s
   int target_speed;       // Vc, m/s
