@@ -1,12 +1,15 @@
 #include "waves/programs.h"
 
 #include "waves/propagation.h"
+#include "waves/ropes.h"
 
 namespace waves {
 
 std::span<const rt::ProgramInfo> programs() {
   static constexpr rt::ProgramInfo kPrograms[] = {
       {"harmo", harmo_main},
+      {"sillo1", sillo1_main},
+      {"sillo4", sillo4_main},
   };
   return kPrograms;
 }
