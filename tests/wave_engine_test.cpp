@@ -169,6 +169,27 @@ TEST(WavePasses, FrameWaitTakesTheScenesPeriod) {
   EXPECT_TRUE(testing_support::has_text(r.screen, 1, 1, " 2 "));
 }
 
+// A scene paced on the clock: each frame ends the period after its start,
+// in whole ticks (0.2 s is four ticks of 1/18.2 s).
+TEST(WavePasses, PacedScenesWaitFromEachFramesStart) {
+  const auto r = run_body(
+      [] {
+        const DisplacementTable table(100);
+        const wave::Scene scene{.passes = {.first = 30, .last = 10, .step = 10},
+                                .table = &table,
+                                .strip = {.last_x = 3},
+                                .stop = {},
+                                .paced_period = 0.2f};
+        const long start = sim::clock_ticks();
+        wave::run_passes(scene);
+        const long ticks = sim::clock_ticks() - start;
+        wave::select_page(wave::Page::Still);
+        sim::print_at(1, 1, static_cast<float>(ticks));
+      },
+      "wait 5\n");
+  EXPECT_TRUE(testing_support::has_text(r.screen, 1, 1, " 24 "));  // six frames of four ticks
+}
+
 // A rope signal scene with the model values, run by the engine's loop: the
 // still page and its key, a pause on the still page, and the end.
 void signal_scene() {

@@ -7,6 +7,7 @@ namespace waves {
 
 std::span<const rt::ProgramInfo> programs() {
   static constexpr rt::ProgramInfo kPrograms[] = {
+      {"wavix7", wavix7_main},
       {"harmo", harmo_main},
       {"sillo1", sillo1_main},
       {"sillo4", sillo4_main},

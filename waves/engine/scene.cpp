@@ -75,15 +75,20 @@ void draw_frame(const Scene& scene, const Frame& frame) {
 RunEnd run_passes(const Scene& scene) {
   const Passes& p = scene.passes;
   int pass = 0;
+  tk::FramePacer pacer;
   for (float k = p.first; k >= p.last; k -= p.step, ++pass) {
     if (scene.stop.before_frames && stop_check(scene.stop, {Page::Still, k, 0, pass}) == tk::PauseResult::Leave)
       return RunEnd::Left;
     for (const Frame& frame : {Frame{Page::A, k, 0, pass}, Frame{Page::B, k, p.shift_b(), pass}}) {
       select_page(frame.page);
+      pacer.start();
       draw_frame(scene, frame);
       const bool checks = !scene.stop.before_frames && (!frame.frame_b() || !p.check_b_from || k >= *p.check_b_from);
       if (checks && stop_check(scene.stop, frame) == tk::PauseResult::Leave) return RunEnd::Left;
-      sim::wait_frame(scene.frame_period);
+      if (scene.paced_period)
+        pacer.wait(*scene.paced_period);
+      else
+        sim::wait_frame(scene.frame_period);
     }
   }
   return RunEnd::Completed;

@@ -279,6 +279,9 @@ struct Scene {
   tk::Text still_prompt{2, 15, "Appuyez sur une touche pour continuer"};
   StopCheck stop = plain_stop_check();
   double frame_period = kRopeFramePeriod;
+  // Scenes paced on the clock instead: each frame ends `paced_period` after
+  // its page was selected (the FramePacer), whatever the previous one took.
+  std::optional<float> paced_period;
 };
 
 // The value of the scene's medium at x in a frame.
