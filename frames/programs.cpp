@@ -6,6 +6,7 @@ namespace frames {
 
 std::span<const rt::ProgramInfo> programs() {
   static constexpr rt::ProgramInfo kPrograms[] = {
+      {"kadro1", kadro1_main},
       {"kadro2", kadro2_main},
   };
   return kPrograms;

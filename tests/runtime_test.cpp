@@ -119,6 +119,27 @@ TEST(Drawing, FillStaysInsideItsBorderAndObeysTheViewport) {
   EXPECT_EQ(r.screen.index(451, 100), 0);
 }
 
+// Quarter arcs given with 1.57, 3.14 and 4.71 reach the pixels at the
+// quarter points, so that the lines drawn to those points close a contour.
+TEST(Drawing, QuarterArcsReachTheirQuarterPoints) {
+  const auto r = run_body([] {
+    sim::set_screen(9);
+    sim::draw_circle(100, 100, 10, 2, {.start = 0, .end = 1.57f});
+    sim::draw_circle(200, 100, 10, 3, {.start = 1.57f, .end = 3.14f});
+    sim::draw_circle(300, 100, 10, 4, {.start = 4.71f, .end = 0});
+  });
+  EXPECT_EQ(r.screen.index(110, 100), 2);
+  EXPECT_EQ(r.screen.index(100, 92), 2);  // the top, 7.5 rounded up
+  EXPECT_EQ(r.screen.index(100, 108), 0);
+  EXPECT_EQ(r.screen.index(90, 100), 0);
+  EXPECT_EQ(r.screen.index(200, 92), 3);
+  EXPECT_EQ(r.screen.index(190, 100), 3);
+  EXPECT_EQ(r.screen.index(210, 100), 0);
+  EXPECT_EQ(r.screen.index(300, 108), 4);
+  EXPECT_EQ(r.screen.index(310, 100), 4);
+  EXPECT_EQ(r.screen.index(300, 92), 0);
+}
+
 TEST(Drawing, PenPathsFollowTheLastPointAndStartInTheTextColour) {
   const auto r = run_body([] {
     sim::set_screen(9);
