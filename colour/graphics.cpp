@@ -185,24 +185,38 @@ void getimage(int x1, int y1, int x2, int y2, Image& image) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  std::vector<uint8_t> indices(static_cast<size_t>(w * h), 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      indices[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(getpixel(x1 + x, y1 + y));
-  image = encode_image(w, h, indices);
+  start_image(w, h, image);
+  // Pixels off the screen read as colour 0.
+  const uint8_t* pixels = display().page(state.active_page);
+  const int left = std::clamp(x1, 0, kWidth), right = std::clamp(x2 + 1, 0, kWidth);
+  std::vector<uint8_t> row(static_cast<size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    std::fill(row.begin(), row.end(), 0);
+    if (y1 + y >= 0 && y1 + y < kHeight && left < right)
+      std::copy(pixels + (y1 + y) * kWidth + left, pixels + (y1 + y) * kWidth + right, row.begin() + (left - x1));
+    encode_row(image, w, y, row.data());
+  }
 }
 
 void putimage(int x, int y, const Image& image, PutMode mode) {
-  const auto img = decode_image(image);
-  if (!img) return;
-  rt::Surface s = page();
-  for (int dy = 0; dy < img->height; ++dy)
-    for (int dx = 0; dx < img->width; ++dx) {
-      const int v = img->indices[static_cast<size_t>(dy * img->width + dx)];
-      const int under = s.get(x + dx, y + dy);
-      if (under < 0) continue;
-      s.put(x + dx, y + dy, mode == PutMode::Or ? (under | v) : v);
+  const auto extent = image_extent(image);
+  if (!extent) return;
+  rt::Display& d = display();
+  d.touch();
+  uint8_t* pixels = d.page(state.active_page);
+  // Only the part on the screen is drawn.
+  const int left = std::max(0, -x), right = std::min(extent->width, kWidth - x);
+  std::vector<uint8_t> row(static_cast<size_t>((extent->width + 7) / 8 * 8));
+  for (int dy = 0; dy < extent->height; ++dy) {
+    if (y + dy < 0 || y + dy >= kHeight || left >= right) continue;
+    decode_row(image, extent->width, dy, row.data());
+    uint8_t* out = pixels + (y + dy) * kWidth;
+    if (mode == PutMode::Copy) {
+      std::copy(row.begin() + left, row.begin() + right, out + x + left);
+    } else {
+      for (int dx = left; dx < right; ++dx) out[x + dx] |= row[static_cast<size_t>(dx)];
     }
+  }
 }
 
 int getpixel(int x, int y) {

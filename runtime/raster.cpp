@@ -125,10 +125,17 @@ void Surface::ellipse_arc(int cx, int cy, int rx, int ry, double start, double e
   const double s = norm(start), e = norm(end);
   // An end of exactly 2π means "up to the full turn", not 0.
   const double e_eff = (e == 0 && end > start) ? kTwoPi : e;
+  // Ends given with 1.57 or 3.14 for the quarter points still reach the
+  // pixels there: a pixel within half a pixel of an end belongs to the arc.
+  const double tolerance = 0.5 / std::max({rx, ry, 1});
+  auto near = [&](double a, double end_angle) {
+    const double d = std::fabs(a - end_angle);
+    return std::min(d, kTwoPi - d) <= tolerance;
+  };
   auto inside = [&](double a) {
-    if (whole) return true;
-    if (s <= e_eff) return a >= s - 1e-9 && a <= e_eff + 1e-9;
-    return a >= s - 1e-9 || a <= e_eff + 1e-9;
+    if (whole || near(a, s) || near(a, e_eff)) return true;
+    if (s <= e_eff) return a >= s && a <= e_eff;
+    return a >= s || a <= e_eff;
   };
   auto plot = [&](int dx, int dy) {
     // Angles on the round circle the ellipse stands for.

@@ -389,13 +389,13 @@ void delay_counts(float counts) {
   rt::host().poll_as(rt::PollKind::Wait);
 }
 
-void wait_frame() {
+void wait_frame(double period) {
   auto& h = rt::host();
   h.poll_as(rt::PollKind::Wait);
   if (machine.last_frame_end >= 0) {
     double elapsed = h.time_of_day() - machine.last_frame_end;
     if (elapsed < 0) elapsed += 86400.0;  // midnight passed
-    if (elapsed < kFramePeriod) h.wait(kFramePeriod - elapsed);
+    if (elapsed < period) h.wait(period - elapsed);
   }
   machine.last_frame_end = h.time_of_day();
 }
@@ -481,6 +481,10 @@ float string_to_number(std::string_view digits) {
   } catch (...) {
     return 0.0f;
   }
+}
+
+DataList::DataList(std::initializer_list<std::span<const int>> parts) {
+  for (auto part : parts) values_.insert(values_.end(), part.begin(), part.end());
 }
 
 int DataList::read_data_integer() {

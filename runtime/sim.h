@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -127,9 +128,10 @@ long clock_ticks();
 constexpr double kSecondsPerCount = 50e-6;
 void delay_counts(float counts);
 // Waits for the end of the current animation frame of an otherwise unpaced
-// animation loop (kFramePeriod after the previous frame's end).
+// animation loop (`period` seconds after the previous frame's end); a frame
+// that took longer is not waited for.
 constexpr double kFramePeriod = 0.04;
-void wait_frame();
+void wait_frame(double period = kFramePeriod);
 
 // ---- Sound --------------------------------------------------------------
 // Returns at once; 0 ticks cuts the tone; a new tone replaces the one sounding.
@@ -186,17 +188,31 @@ class Table {
   std::vector<T> items_;
 };
 
-// The program's constant integer data list, read in order.
+// The program's constant integer data list, read in order from its start;
+// reading past its end stops the program with the run-time's report.
 class DataList {
  public:
   DataList(std::initializer_list<int> values) : values_(values) {}
   explicit DataList(std::vector<int> values) : values_(std::move(values)) {}
+  // A list written in parts, one after the other.
+  DataList(std::initializer_list<std::span<const int>> parts);
+  // The next value.
   int read_data_integer();
+  // Back to the first value.
   void restore_data() { next_ = 0; }
 
  private:
   std::vector<int> values_;
   size_t next_ = 0;
 };
+
+// ---- Start and end --------------------------------------------------------
+
+// Starts the state a program names afresh: numbers and tables 0, texts empty
+// (the values its type gives when default-constructed).
+template <typename State>
+void reset_variables(State& state) {
+  state = State{};
+}
 
 }  // namespace sim

@@ -1,14 +1,23 @@
 // The layers under chromix: fonts sized to the program's layout, the
 // saved-image layout, the drawing operations the screens rely on, and the
 // mouse driver's limits and show/hide counter.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <numeric>
+#include <sstream>
 
 #include "colour/f_souris.h"
 #include "colour/graphics.h"
 #include "colour/image_layout.h"
 #include "colour/molver_art.h"
+#include "colour/stroke_font.h"
 #include "runtime/program.h"
 #include "tests/test_support.h"
 
@@ -30,6 +39,38 @@ TEST(ColourFonts, MatchTheSizesTheLayoutIsBuiltOn) {
   EXPECT_EQ(textheight("0"), 12);
   // The word grid of the opening screen puts a letter every 10 pixels.
   for (char c = 'A'; c <= 'Z'; ++c) EXPECT_LE(textwidth(std::string(1, c)), 11) << c;
+}
+
+// Only a regular file of a sensible size is read as a stroked font: a FIFO,
+// a device or a folder reads as a missing font (and nothing waits for a
+// writer); a file padded beyond the cap is refused.
+TEST(ColourFonts, OnlyRegularFilesOfASensibleSizeAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("stroke-test-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "folder.jhf");
+  ASSERT_EQ(::mkfifo((folder / "fifo.jhf").c_str(), 0600), 0);
+  std::ifstream system_font("/usr/share/hershey-fonts/rowmans.jhf");
+  std::ostringstream padded;
+  padded << std::string(2 << 20, '\n') << system_font.rdbuf();
+  std::ofstream(folder / "padded.jhf") << padded.str();
+
+  const FaceMetrics metrics{.pixels_per_unit = 1, .height = 9};
+  const auto error_for = [&](const fs::path& path) {
+    auto loading = std::async(std::launch::async, [&] {
+      std::string error;
+      return StrokeFace::load(path.string(), metrics, error) ? std::string("loaded") : error;
+    });
+    if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets a blocked reader go
+      return std::string("still waiting after 10 s");
+    }
+    return loading.get();
+  };
+  for (const auto& path : {folder / "fifo.jhf", fs::path("/dev/null"), folder / "folder.jhf"})
+    EXPECT_EQ(error_for(path), "police introuvable : " + path.string() + " (paquet hershey-fonts-data)");
+  EXPECT_EQ(error_for(folder / "padded.jhf").rfind("police illisible : " + (folder / "padded.jhf").string(), 0), 0u);
+  fs::remove_all(folder);
 }
 
 TEST(ColourImages, SizesAndLayoutRoundTrip) {
@@ -139,6 +180,48 @@ TEST(ColourGraphics, DrawsIndicesAsTheScreensExpect) {
   EXPECT_EQ(seen.copy_pixel, 4);
   EXPECT_EQ(six_bit(seen.index6_red), 40);
   EXPECT_EQ(six_bit(seen.index8_green), 33);
+}
+
+// Images taken across an edge of the screen read colour 0 off it, and are
+// put back clipped to the screen, in either mode, on any corner.
+std::vector<std::string> clipping_faults;
+
+void take_and_put_across_the_edges() {
+  initgraph();
+  const auto fault = [](std::string what, int x, int y, int got) {
+    clipping_faults.push_back(what + " at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got));
+  };
+  setfillstyle(9);
+  bar(0, 0, 5, 4);
+  Image corner;
+  getimage(-3, -2, 4, 5, corner);  // 8 x 8, the bar at (3..7, 2..6)
+  const auto taken = decode_image(corner);
+  if (!taken || taken->width != 8 || taken->height != 8) return fault("size", 0, 0, -1);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int want = x >= 3 && y >= 2 && y <= 6 ? 9 : 0;
+      if (taken->indices[static_cast<size_t>(y * 8 + x)] != want) fault("taken", x, y, want);
+    }
+  setfillstyle(6);
+  bar(620, 340, 639, 349);
+  for (const auto& [x, y] : {std::pair{636, 346}, {-5, 346}, {636, -5}, {-5, -5}}) {
+    putimage(x, y, corner, PutMode::Or);
+    putimage(x, y, corner, PutMode::Copy);
+  }
+  // Copied last at (636, 346): the image's (0..3, 0..3) shows in the corner.
+  for (int y = 346; y < 350; ++y)
+    for (int x = 636; x < 640; ++x) {
+      const int want = x - 636 >= 3 && y - 346 >= 2 ? 9 : 0;
+      if (getpixel(x, y) != want) fault("put", x, y, getpixel(x, y));
+    }
+  // Ored over the bar's 6 before the copy replaced it: untouched just left of it.
+  if (getpixel(635, 349) != 6) fault("beside", 635, 349, getpixel(635, 349));
+}
+
+TEST(ColourImages, TakenAndPutAcrossTheEdgesOfTheScreen) {
+  clipping_faults.clear();
+  testing_support::run_body(take_and_put_across_the_edges);
+  EXPECT_EQ(clipping_faults, std::vector<std::string>{});
 }
 
 struct Pointer {

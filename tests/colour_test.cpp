@@ -2,6 +2,8 @@
 // indices and palette levels) and what the program writes to its console.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,10 @@ struct Script {
     return wait(0.05);
   }
   Script& click(int x, int y, const std::string& button = "left") { return hold(x, y, button, 0.05); }
+  Script& key(const std::string& name) {
+    text += "key " + name + "\n";
+    return *this;
+  }
   Script& shot(const std::string& name) {
     text += "shot " + name + "\n";
     return *this;
@@ -134,6 +140,29 @@ TEST_F(Chromix, AMissingOrShortImageLeavesItsHalfBlack) {
   const auto& p = r.capture("presentation");
   EXPECT_EQ(p.index(320, 150), 0);
   EXPECT_EQ(p.index(600, 250), 0);
+}
+
+// The two unused bytes at the end of an image may be missing; a file larger
+// than the image is not the image.
+TEST_F(Chromix, ABackgroundWithoutItsUnusedBytesIsUsedAndALargerFileIsNot) {
+  fs::resize_file("MOLVER0.ROM", 56004);
+  fs::resize_file("MOLVER1.ROM", 56007);
+  ::testing::internal::CaptureStderr();
+  const auto r = run(Script{}.presentation().shot("presentation").fin());
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors.find("MOLVER0.ROM"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("MOLVER1.ROM ignoré"), std::string::npos) << errors;
+  const auto& p = r.capture("presentation");
+  EXPECT_EQ(p.index(320, 150), colour::molver_half(0)[150 * 640 + 320]);
+  EXPECT_EQ(p.index(600, 250), 0);
+}
+
+// chromix reads no key: one typed by mistake does not keep the run going.
+TEST_F(Chromix, AKeyItNeverReadsEndsTheRunSoonAfterTheScript) {
+  const auto r = run(Script{}.presentation().wait(1));
+  const auto with_key = run(Script{}.presentation().wait(1).key("a"));
+  EXPECT_EQ(with_key.status, 0);
+  EXPECT_NEAR(with_key.elapsed, r.elapsed + rt::HeadlessHost::kUnreadKeysTime, 0.1);
 }
 
 TEST_F(Chromix, TheEmblemShowsTheOpeningScreenUntilTheRightButton) {
@@ -346,6 +375,31 @@ TEST_F(Chromix, TheSpectralViewDrawsEachGraphAndFollowsTheStops) {
   EXPECT_EQ(levels(r.capture("no_stop"), 1), (Levels{63, 0, 63}));
   EXPECT_EQ(r.capture("filters").index(110, 149), 1);
   EXPECT_EQ(r.capture("filters").index(111, 105), 1);
+}
+
+// Objects are taken up and moved at every move of the hand, a fiftieth of a
+// second apart, for a minute on each screen: the run must be far faster than
+// real time for long scripted sessions. Timed in an optimised build only.
+TEST_F(Chromix, ALongMouseSessionRunsAHundredTimesFasterThanRealTime) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "timed in an optimised build without sanitizers";
+#endif
+  Script s;
+  s.presentation();
+  for (const int screen_y : {100, 180}) {
+    s.click(215, screen_y).wait(0.5).click(110, 149);
+    for (int i = 0; i < 3000; ++i)
+      s.move(320 + static_cast<int>(200 * std::cos(i * 0.02)), 150 + static_cast<int>(70 * std::sin(i * 0.026)))
+          .wait(0.02);
+    s.click(320, 150).quit();
+  }
+  s.fin();
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = run(s);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+  EXPECT_GT(r.elapsed, 120);
+  EXPECT_LT(wall.count() * 100, r.elapsed) << wall.count() << " s for " << r.elapsed << " virtual seconds";
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// The stop check, the frames of a scene and the loop of its passes.
+#include "waves/engine/wave_engine.h"
+
+namespace wave {
+
+// ---- The stop check ---------------------------------------------------------
+
+StopCheck plain_stop_check(PlainPause p) {
+  const auto prompt = [band = p.band](const tk::Text& text) {
+    if (band) band();
+    tk::put_text(text);
+  };
+  StopCheck check;
+  check.running = [prompt, text = p.running] { prompt(text); };
+  check.pause = [prompt, p](const Frame& frame) {
+    select_page(Page::Still);
+    if (p.show) p.show(frame);
+    prompt(p.resume);
+    tk::wait_any_key();
+    if (p.hide) p.hide(frame);
+    prompt(p.running_again);
+  };
+  return check;
+}
+
+tk::PauseResult stop_check(const StopCheck& check, const Frame& frame) {
+  if (check.running) check.running();
+  return tk::pause_key(check.form, [&] {
+    if (check.pause) check.pause(frame);
+  });
+}
+
+// ---- The scene and its passes ---------------------------------------------
+
+int Passes::count() const {
+  int n = 0;
+  for (float k = first; k >= last; k -= step) ++n;
+  return n;
+}
+
+float medium_value(const Scene& scene, const Frame& frame, float x) {
+  if (scene.profile) return scene.profile(frame, x);
+  return (*scene.table)(frame.k + x + frame.shift);
+}
+
+void show_start_screens(const Scene& scene) {
+  draw_on_both_pages([&] {
+    if (scene.static_picture) scene.static_picture();
+    draw_graph_layout(scene.graphs);
+  });
+  select_page(Page::Still);
+  if (scene.still_picture) scene.still_picture();
+  tk::put_text(scene.still_prompt);
+  tk::wait_any_key();
+}
+
+void draw_frame(const Scene& scene, const Frame& frame) {
+  wipe_strip(scene.strip, frame);
+  if (scene.before_medium) scene.before_medium(frame);
+  if (scene.draw_medium) {
+    scene.draw_medium(frame);
+  } else {
+    draw_medium(scene.strip, [&](float x) { return medium_value(scene, frame, x); });
+  }
+  if (scene.after_medium) scene.after_medium(frame);
+  for (const auto& marker : scene.markers) {
+    const auto& shift = frame.frame_b() ? marker.shift_b : marker.shift_a;
+    const float value = shift ? (*scene.table)(frame.k + *shift) : medium_value(scene, frame, marker.x);
+    draw_marker(scene.strip, marker.x, value, marker.colour);
+  }
+  if (!scene.samples.pairs.empty()) take_samples(scene.samples, scene.strip.kind, *scene.table, frame.k);
+  if (scene.extra_samples) scene.extra_samples(frame.k);
+}
+
+RunEnd run_passes(const Scene& scene) {
+  const Passes& p = scene.passes;
+  int pass = 0;
+  tk::FramePacer pacer;
+  for (float k = p.first; k >= p.last; k -= p.step, ++pass) {
+    if (scene.stop.before_frames && stop_check(scene.stop, {Page::Still, k, 0, pass}) == tk::PauseResult::Leave)
+      return RunEnd::Left;
+    for (const Frame& frame : {Frame{Page::A, k, 0, pass}, Frame{Page::B, k, p.shift_b(), pass}}) {
+      select_page(frame.page);
+      pacer.start();
+      draw_frame(scene, frame);
+      const bool checks = !scene.stop.before_frames && (!frame.frame_b() || !p.check_b_from || k >= *p.check_b_from);
+      if (checks && stop_check(scene.stop, frame) == tk::PauseResult::Leave) return RunEnd::Left;
+      if (scene.paced_period)
+        pacer.wait(*scene.paced_period);
+      else
+        sim::wait_frame(scene.frame_period);
+    }
+  }
+  return RunEnd::Completed;
+}
+
+RunEnd run_scene(const Scene& scene) {
+  show_start_screens(scene);
+  return run_passes(scene);
+}
+
+}  // namespace wave
