@@ -1,4 +1,4 @@
-#include "waves/wavix_menu.h"
+#include "waves/wavix_series.h"
 
 namespace waves::wavix {
 
@@ -23,6 +23,20 @@ tk::Prompt presentation_prompt() {
 
 void outlined_title(const tk::Rect& outer, std::string_view title) {
   tk::draw_title_band({.rect = outer, .colour = kGreen, .titles = {{2, 23, title}}});
+}
+
+void green_band(const tk::Rect& band, std::initializer_list<tk::Text> lines) { tk::prompt_band(band, kGreen, lines); }
+
+std::vector<wave::GraphLayout> graph_axes(float s_axis_x, float m_head_x) {
+  const float x = s_axis_x;
+  wave::GraphLayout s{.lines = {{x, 180, x, 140}, {x, 160, 280, 160}, {280, 160, 278, 162}, {280, 160, 278, 158}},
+                      .pixels = {{x - 1, 141}, {x + 1, 141}},
+                      .labels = {{17, 1, "yS", kGreen}}};
+  wave::GraphLayout m{
+      .lines = {{301, 180, 301, 140}, {301, 160, 581, 160}, {581, 160, m_head_x, 162}, {581, 160, m_head_x, 158}},
+      .pixels = {{300, 141}, {302, 141}},
+      .labels = {{17, 40, "yM", kLightRed}, {20, 74, "t"}, {22, 45, "Θ"}, {20, 34, "t"}}};
+  return {s, m};
 }
 
 }  // namespace waves::wavix
