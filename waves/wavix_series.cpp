@@ -25,6 +25,19 @@ void outlined_title(const tk::Rect& outer, std::string_view title) {
   tk::draw_title_band({.rect = outer, .colour = kGreen, .titles = {{2, 23, title}}});
 }
 
+void move_rope(const wave::MediumStrip& strip, const wave::DisplacementTable& y, float k, float back) {
+  for (float x = strip.first_x; x <= strip.last_x; x += strip.step_x) {
+    wave::draw_medium_point(strip, x, y(k + back + x), 0);
+    wave::draw_medium_point(strip, x, y(k + x), kWhite);
+  }
+}
+
+void move_marker(float x, float colour, const wave::DisplacementTable& y, float k, float back) {
+  const wave::MediumStrip rope{};
+  wave::draw_marker(rope, x, y(k + back + x), 0);
+  wave::draw_marker(rope, x, y(k + x), colour);
+}
+
 void green_band(const tk::Rect& band, std::initializer_list<tk::Text> lines) { tk::prompt_band(band, kGreen, lines); }
 
 std::vector<wave::GraphLayout> graph_axes(float s_axis_x, float m_head_x) {

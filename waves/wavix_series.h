@@ -41,6 +41,11 @@ void outlined_title(const tk::Rect& outer, std::string_view title);
 // `m_head_x`, the labels "yS", "yM", "t" and "Θ".
 std::vector<wave::GraphLayout> graph_axes(float s_axis_x, float m_head_x);
 
+// Each point of a rope strip from its row of the frame before (the entry
+// `back` further) to its row now, and likewise a marker's circle.
+void move_rope(const wave::MediumStrip& strip, const wave::DisplacementTable& y, float k, float back);
+void move_marker(float x, float colour, const wave::DisplacementTable& y, float k, float back);
+
 // The series' filled green band with its lines printed over it.
 void green_band(const tk::Rect& band, std::initializer_list<tk::Text> lines);
 

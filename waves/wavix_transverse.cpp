@@ -135,19 +135,6 @@ void show_presentation(const Transverse& v) {
 
 void band_line(std::string_view text) { tk::put_text({2, 15, text}); }
 
-// Each point of the strip from its row of the frame before to its row now.
-void move_rope(const wave::MediumStrip& strip, const wave::DisplacementTable& y, float k) {
-  for (float x = strip.first_x; x <= strip.last_x; x += strip.step_x) {
-    wave::draw_medium_point(strip, x, y(k + kStep + x), 0);
-    wave::draw_medium_point(strip, x, y(k + x), kWhite);
-  }
-}
-
-void move_marker(const wave::MediumStrip& strip, float x, float colour, const wave::DisplacementTable& y, float k) {
-  wave::draw_marker(strip, x, y(k + kStep + x), 0);
-  wave::draw_marker(strip, x, y(k + x), colour);
-}
-
 void guide_lines() {
   sim::draw_line(kSourceX, 55, kSourceX, 24, kGreen);
   sim::draw_line(kPointX, 24, kPointX, 55, kLightRed);
@@ -188,10 +175,10 @@ void run_rope(const Transverse& v) {
   tk::FramePacer pacer;
   for (float k = v.first_k; k >= v.last_k; k -= kStep) {
     pacer.start();
-    move_rope(kLeftRope, y, k);
-    move_marker(kLeftRope, kPointX, kLightRed, y, k);
-    move_marker(kLeftRope, kSourceX, kGreen, y, k);
-    move_rope(kRightRope, y, k);
+    wavix::move_rope(kLeftRope, y, k, kStep);
+    wavix::move_marker(kPointX, kLightRed, y, k, kStep);
+    wavix::move_marker(kSourceX, kGreen, y, k, kStep);
+    wavix::move_rope(kRightRope, y, k, kStep);
     if (v.guide_lines) guide_lines();
     wave::take_samples(v.samples, wave::Medium::Rope, y, k);
     const auto pause = [&v] {
