@@ -23,13 +23,10 @@
 #pragma once
 #include <cstdint>
 
+#include "frames/point.h"
 #include "runtime/sim.h"
 
 namespace frames {
-
-struct Point {
-  float x, y;
-};
 
 class CompositionDiagram {
  public:

@@ -5,7 +5,7 @@
 namespace solid {
 
 std::span<const rt::ProgramInfo> programs() {
-  static constexpr rt::ProgramInfo kPrograms[] = {{"solix", solix_main}};
+  static constexpr rt::ProgramInfo kPrograms[] = {{"solix", solix_main}, {"virex", virex_main}, {"vuriv", vuriv_main}};
   return kPrograms;
 }
 

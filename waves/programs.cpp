@@ -1,6 +1,7 @@
 #include "waves/programs.h"
 
 #include "waves/propagation.h"
+#include "waves/ropes.h"
 
 namespace waves {
 
@@ -16,6 +17,8 @@ std::span<const rt::ProgramInfo> programs() {
       {"wavix6", wavix6_main},
       {"wavix7", wavix7_main},
       {"harmo", harmo_main},
+      {"sillo1", sillo1_main},
+      {"sillo4", sillo4_main},
   };
   // clang-format on
   return kPrograms;

@@ -1,0 +1,6 @@
+// The thermal machines: VAPRO.
+#pragma once
+
+namespace thermal {
+void vapro_main();
+}  // namespace thermal
