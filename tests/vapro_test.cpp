@@ -343,10 +343,144 @@ TEST(Vapro, SteamValvesSoundInTurn) {
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(tones[i], cycle[i % 3]) << i;
 }
 
+// ---- Petrol and diesel engines ---------------------------------------------------
+
+// From the menu through the speed's digit box (which takes one key a blink
+// and refuses all but "1" to "3") to the start prompt's key.
+std::string engine_script(char engine, std::string_view speed_keys) {
+  return kAfterTunes + "type " + engine + "\n" + type(std::string(speed_keys)) + "key Space\n";
+}
+
+// Frames of a stroke from `from` while the angle stays at or below `to`,
+// stepped as the program steps it.
+int engine_frames(float from, float to, float speed) {
+  int n = 0;
+  for (float a = from; a <= to; a += 0.02f * speed) ++n;
+  return n;
+}
+float engine_angle(float from, int frame, float speed) {
+  float a = from;
+  for (int i = 1; i < frame; ++i) a += 0.02f * speed;
+  return a;
+}
+float swept_volume(float a) {
+  const float s = 0.416f * std::sin(a);
+  return 2 * (300 - 0.75f * (136 * std::sqrt(1 - s * s) + 50 * std::cos(a))) - 320;
+}
+
+struct EnginePause {
+  float p, volume, angle;
+};
+void expect_engine_pause(const rt::Capture& c, const EnginePause& e) {
+  EXPECT_TRUE(has_text(c, 5, 65, "p= " + number(std::floor(100 * e.p) / 100) + "atm"));
+  EXPECT_TRUE(has_text(c, 6, 65, "V= " + number(std::floor(e.volume + 30)) + "mL"));
+  EXPECT_TRUE(has_text(c, 7, 65, "Θ= " + number(std::floor(57.29565f * e.angle)) + "°"));
+  EXPECT_TRUE(has_text(c, 2, 2, "Appuyer sur une touche pour continuer"));
+}
+
+TEST(Vapro, FourStrokeScreens) {
+  const auto r = rt::simrun("vapro", kAfterTunes + "type 4\nwait 0.05\ntext speed.txt\nshot speed.png\ntype 2\n" +
+                                         "wait 1\ntext start.txt\nshot start.png\nkey Space\nwait 0.3\n" +
+                                         "text running.txt\nshot running.png\n");
+  const auto& speed = r.capture("speed.txt");
+  EXPECT_TRUE(has_text(speed, 2, 5, "Choisissez une rapidité entre 1 et 3"));
+  EXPECT_EQ(r.capture("speed.png").palette[0], rt::ega_colour(9));
+  EXPECT_EQ(r.capture("speed.png").index(200, 135), 15);  // the piston at the top
+  const auto& start = r.capture("start.txt");
+  EXPECT_TRUE(has_text(start, 2, 2, "Appuyer sur une touche pour continuer"));
+  EXPECT_TRUE(has_text(start, 6, 48, "p"));
+  EXPECT_TRUE(has_text(start, 23, 77, "V"));
+  // The cycle in grey: the 1 atm line, the combustion at no volume.
+  const auto& shot = r.capture("start.png");
+  EXPECT_EQ(shot.index(500, 296), 7);
+  EXPECT_EQ(shot.index(430, 180), 7);
+  EXPECT_EQ(shot.index(581, 290), 15);
+  const auto& running = r.capture("running.txt");
+  EXPECT_TRUE(has_text(running, 2, 2, "Appuyer sur la touche A pour arrêter"));
+  EXPECT_TRUE(has_text(running, 3, 2, "Appuyer sur la touche Q pour quitter"));
+  EXPECT_TRUE(has_text(running, 2, 55, "ADMISSION"));
+  EXPECT_EQ(r.capture("running.png").index(400, 20), 2);  // the phase label's green box
+
+  const auto diesel = rt::simrun("vapro", engine_script('5', "3") + "wait 1\nshot d.png\ntext d.txt\n");
+  EXPECT_TRUE(has_text(diesel.capture("d.txt"), 14, 48, "p"));
+  EXPECT_EQ(diesel.capture("d.png").index(500, 292), 7);
+  EXPECT_EQ(diesel.capture("d.png").index(437, 206), 7);
+}
+
+// A pause shows the pressure, the volume with its 30 mL of clearance and the
+// crank angle: on the admission's second frame the angle tells the speed;
+// the compression ends at 11.73 atm at speed 1, and the petrol expansion
+// starts near 47.76 atm after the explosion's own poll.
+TEST(Vapro, PetrolEnginePauses) {
+  for (float speed : {1.0f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(speed);
+    const std::string digit = std::to_string(static_cast<int>(speed));
+    const auto r = rt::simrun("vapro", engine_script('4', "40x" + digit) + "type xa\nwait 1\n");
+    const float a = engine_angle(0, 2, speed);
+    expect_engine_pause(r.screen, {1, swept_volume(a), a});
+  }
+  const int admission = engine_frames(0, 3.14f, 1), compression = engine_frames(3.14f, 6.28f, 1);
+  {
+    const auto r = rt::simrun(
+        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression - 1)) + "type a\nwait 10\n");
+    EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.73 atm"));
+    EXPECT_TRUE(has_text(r.screen, 6, 65, "V=  31 mL"));
+    EXPECT_TRUE(has_text(r.screen, 7, 65, "Θ=  359 °"));
+    EXPECT_FALSE(r.has_event("tone 1000 1"));
+  }
+  {
+    const auto r = rt::simrun(
+        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression + 1)) + "type a\nwait 10\n");
+    const float v = swept_volume(0);
+    expect_engine_pause(r.screen, {50 * std::pow(30 / (v + 30), 1.4f), v, 0});
+    EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  47.75 atm"));
+    EXPECT_TRUE(r.has_event("tone 1000 1"));
+  }
+  // A key resumes; "Q" leaves for the menu lines on the engine's background.
+  {
+    const auto r = rt::simrun("vapro", engine_script('4', "3") + "type axxQ\nwait 2\n");
+    EXPECT_FALSE(has_error(r));
+    expect_menu_alone(r.screen, 9);
+  }
+}
+
+// The diesel's injection holds 11.71 atm; it runs 2R + 1 cycles and ends the
+// program, unless left before with "q", which a new choice counts afresh.
+TEST(Vapro, DieselEngineCyclesAndPause) {
+  const auto cycle_frames = [](float speed) {
+    return engine_frames(0, 3.14f, speed) + engine_frames(3.14f, 6.28f, speed) + engine_frames(0, 0.5f, speed) +
+           engine_frames(0.5f, 3.14f, speed) + engine_frames(3.14f, 6.28f, speed);
+  };
+  {
+    const int before = engine_frames(0, 3.14f, 3) + engine_frames(3.14f, 6.28f, 3);
+    const auto r = rt::simrun("vapro", engine_script('5', "3") + type(repeat("x", before + 2)) + "type a\nwait 5\n");
+    expect_engine_pause(r.screen, {11.71f, swept_volume(engine_angle(0, 3, 3)), engine_angle(0, 3, 3)});
+  }
+  for (float speed : {1.0f, 2.0f, 3.0f}) {
+    SCOPED_TRACE(speed);
+    const std::string digit = std::to_string(static_cast<int>(speed));
+    const int frames = (2 * static_cast<int>(speed) + 1) * cycle_frames(speed);
+    // "q" in the very last frame still leaves for the menu ...
+    const auto left = rt::simrun("vapro", engine_script('5', digit) + type(repeat("x", frames - 1)) + "type q\n");
+    EXPECT_FALSE(left.has_event("end 0"));
+    expect_menu_alone(left.screen, 9);
+    // ... one frame later the program has ended.
+    const auto ended = rt::simrun("vapro", engine_script('5', digit) + type(repeat("x", frames)) + "type q\n");
+    ASSERT_FALSE(ended.events.empty());
+    EXPECT_EQ(ended.events.back(), "end 0");
+  }
+  // Left after a cycle and chosen again: 3 more cycles at speed 1.
+  const auto again =
+      rt::simrun("vapro", engine_script('5', "1") + type(repeat("x", cycle_frames(1))) + "type q5\ntype 1\n" +
+                              "key Space\n" + type(repeat("x", 3 * cycle_frames(1) - 1)) + "type Q\n");
+  EXPECT_FALSE(again.has_event("end 0"));
+  expect_menu_alone(again.screen, 9);
+}
+
 // No key sequence reaches a run-time error.
 TEST(Vapro, RandomKeysNeverStopTheProgram) {
   for (unsigned seed : {1u, 2u}) {
-    const auto r = rt::simrun("vapro", testing_support::random_key_script(seed, 250, "1233aAqQx+-+-+-\r \r"));
+    const auto r = rt::simrun("vapro", testing_support::random_key_script(seed, 250, "123345aAqQx+-+-+-\r \r"));
     EXPECT_FALSE(has_error(r)) << "seed " << seed << ": " << (r.events.empty() ? "" : r.events.back());
   }
 }

@@ -1,6 +1,6 @@
 // VAPRO's machines, each entered from the menu: it clears the screen itself,
-// runs until the user leaves, and returns to the menu (the diesel engine may
-// end the program instead).
+// runs until the user leaves, and returns to the menu, which clears the
+// screen for its lines (the diesel engine may end the program instead).
 #pragma once
 
 namespace thermal::vapro {

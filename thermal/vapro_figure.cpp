@@ -12,6 +12,7 @@ void draw_figure(std::span<const FigureStep> steps, std::optional<float> colour)
       case Outline: sim::draw_box(s.x1, s.y1, s.x2, s.y2, c); break;
       case Filled: sim::fill_box(s.x1, s.y1, s.x2, s.y2, c); break;
       case Circle: sim::draw_circle(s.x1, s.y1, s.x2, c); break;
+      case Arc: sim::draw_circle(s.x1, s.y1, s.x2, c, {.start = s.start, .end = s.end, .aspect = s.aspect}); break;
       case Flood: sim::fill_region(s.x1, s.y1, c); break;
       case Flames:
         for (float x = s.x1; x <= s.x2; x += 10) {

@@ -13,12 +13,14 @@ constexpr float kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kGrey
                 kLightMagenta = 13, kYellow = 14, kWhite = 15;
 
 struct FigureStep {
-  enum class Kind { Line, DashedLine, Outline, Filled, Circle, Flood, Flames };
+  enum class Kind { Line, DashedLine, Outline, Filled, Circle, Arc, Flood, Flames };
   Kind kind;
-  // Line and rectangles: two corners. Circle: centre and radius. Flood: the
-  // seed. Flames: the first and last flame's x, and their y.
+  // Line and rectangles: two corners. Circle and arc: centre and radius.
+  // Flood: the seed. Flames: the first and last flame's x, and their y.
   float x1, y1, x2, y2;
   float colour = kWhite;
+  // Arc: from `start` to `end` radians, flattened to `aspect`.
+  float start = 0, end = 0, aspect = 1;
 };
 
 constexpr FigureStep line(float x1, float y1, float x2, float y2, float colour = kWhite) {
@@ -36,6 +38,9 @@ constexpr FigureStep filled(float x1, float y1, float x2, float y2, float colour
 }
 constexpr FigureStep circle(float x, float y, float radius, float colour = kWhite) {
   return {FigureStep::Kind::Circle, x, y, radius, 0, colour};
+}
+constexpr FigureStep arc(float x, float y, float radius, float start, float end, float aspect, float colour = kWhite) {
+  return {FigureStep::Kind::Arc, x, y, radius, 0, colour, start, end, aspect};
 }
 // Fills from a point up to a border of the fill's own colour.
 constexpr FigureStep flood(float x, float y, float colour = kWhite) {

@@ -383,7 +383,6 @@ void run_steam_engine(SteamAdmission kind) {
   if (!expands) draw_figure(kCrossheadGuides);
   draw_figure(kCylinderAtStart);
   run_cycles(run, cutoff);
-  sim::clear_screen();
 }
 
 }  // namespace thermal::vapro
