@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sstream>
+
+#include "runtime/input_files.h"
 
 namespace colour {
 namespace {
 
 constexpr int kFirstChar = 32, kGlyphCount = 96;
+// A font file of the system is some 10 KB.
+constexpr std::size_t kMostFileBytes = 1 << 20;
 
 // One glyph of the file: "NNNNNCCC" then C pairs of characters, the first
 // pair the left and right bearings; " R" lifts the pen. Long glyphs go on
@@ -65,11 +69,16 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<StrokeFace> StrokeFace::load(const std::string& path, const FaceMetrics& metrics, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
+  const rt::FileBytes file = rt::read_regular_file(path, kMostFileBytes);
+  if (!file.found) {
     error = "police introuvable : " + path + " (paquet hershey-fonts-data)";
     return std::nullopt;
   }
+  if (file.too_large) {
+    error = "police illisible : " + path + " (plus de " + std::to_string(kMostFileBytes) + " octets)";
+    return std::nullopt;
+  }
+  std::istringstream in(std::string(file.bytes.begin(), file.bytes.end()));
   std::vector<RawGlyph> raw;
   std::string line;
   while (static_cast<int>(raw.size()) < kGlyphCount && std::getline(in, line)) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "colour/chromix.h"
@@ -15,6 +14,7 @@
 #include "colour/syn_gen_couleurs.h"
 #include "colour/syn_gen_objets.h"
 #include "colour/syn_sous.h"
+#include "runtime/input_files.h"
 #include "runtime/program.h"
 
 namespace colour {
@@ -75,21 +75,27 @@ void wait_for_right_button() {
   while (!SOURIS.bd);
 }
 
-// The half is read from the current folder, else from the program's own.
+// The half is read from the current folder, else from the program's own:
+// the first regular file that holds the image is used (its two unused
+// trailing bytes may be missing); a file that does not is passed over with a
+// line on the error stream.
 Image read_background_half(int half) {
   const std::string name = molver_name(half);
   std::vector<std::filesystem::path> places{name};
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) places.push_back(exe.parent_path() / name);
+  const std::size_t size = image_size(kMolverWidth, kMolverHeight);
   for (const auto& path : places) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) continue;
-    Image bytes(image_size(kMolverWidth, kMolverHeight));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const auto img = decode_image(bytes);
-    if (in && img && img->width == kMolverWidth && img->height == kMolverHeight) return bytes;
-    break;
+    rt::FileBytes file = rt::read_regular_file(path.string(), size);
+    if (!file.found) continue;
+    const auto extent = image_extent(file.bytes);
+    if (!file.too_large && extent && extent->width == kMolverWidth && extent->height == kMolverHeight) {
+      file.bytes.resize(size);
+      return file.bytes;
+    }
+    std::cerr << "chromix : " << path.string() << " ignoré, ce n'est pas une image de " << kMolverWidth << " x "
+              << kMolverHeight << " en " << size << " octets.\n";
   }
   std::cerr << "chromix : " << name << " absent ou incomplet, " << (half == 0 ? "le haut" : "le bas")
             << " du fond de la présentation reste noir.\n";

@@ -8,6 +8,7 @@ std::span<const rt::ProgramInfo> programs() {
   static constexpr rt::ProgramInfo kPrograms[] = {
       {"kadro1", kadro1_main},
       {"kadro2", kadro2_main},
+      {"kadro4", kadro4_main},
   };
   return kPrograms;
 }

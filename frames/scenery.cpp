@@ -17,7 +17,14 @@ void draw_part(const ScenePart& p, float dx, float dy) {
   switch (p.kind) {
     case Kind::Filled: sim::fill_box(x1, y1, x2, y2, p.colour); break;
     case Kind::Line: sim::draw_line(x1, y1, x2, y2, p.colour, sim::Shape::Line, p.style); break;
-    case Kind::Disc: tk::symbol_disc(x1, y1, p.x2, p.colour, true); break;
+    case Kind::Disc:
+      if (p.y2 == 0) {
+        tk::symbol_disc(x1, y1, p.x2, p.colour, true);
+      } else {
+        sim::draw_circle(x1, y1, p.x2, p.colour, {.start = {}, .end = {}, .aspect = p.y2});
+        sim::fill_region(x1, y1, p.colour);
+      }
+      break;
     case Kind::Point: sim::plot_point(x1, y1, p.colour); break;
     case Kind::Fill: sim::fill_region(x1, y1, p.colour); break;
     case Kind::Figure: {

@@ -15,7 +15,8 @@ struct ScenePart {
   enum class Kind {
     Filled,  // filled rectangle (x1,y1)-(x2,y2)
     Line,    // line (x1,y1)-(x2,y2) in `style`
-    Disc,    // circle at (x1,y1) of radius x2, filled with its colour
+    Disc,    // circle at (x1,y1) of radius x2 and aspect y2 (0: the default),
+             // filled with its colour
     Point,   // point (x1,y1)
     Fill,    // region filled from (x1,y1) up to a border of its colour
     Figure,  // pen path from (x1,y1) in the text colour `colour`, filled from (x2,y2);

@@ -1,13 +1,15 @@
 #include "hosts/headless_host.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
-#include "hosts/collection.h"
 #include "runtime/program.h"
 #include "runtime/utf8.h"
 
@@ -50,11 +52,48 @@ std::string quoted(const std::string& text) {
   return out + "\"";
 }
 
+// A piece of a script line in an error message: at most its first 80 bytes
+// (cut between characters), quoted.
+std::string quoted_for_message(std::string_view text) {
+  constexpr size_t kMost = 80;
+  if (text.size() <= kMost) return quoted(std::string(text));
+  size_t cut = kMost;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return quoted(std::string(text.substr(0, cut))) + "…";
+}
+
 unsigned button_bit(const std::string& name, int line) {
   if (name == "left") return kMouseLeft;
   if (name == "right") return kMouseRight;
   if (name == "middle") return kMouseMiddle;
-  throw std::invalid_argument("line " + std::to_string(line) + ": unknown mouse button \"" + name + "\"");
+  throw std::invalid_argument("line " + std::to_string(line) + ": unknown mouse button " + quoted_for_message(name));
+}
+
+// The two coordinates of a `mouse` command, whole numbers within the range.
+std::optional<std::pair<int, int>> mouse_position(std::string_view argument) {
+  std::istringstream in{std::string(argument)};
+  std::string words[3];
+  in >> words[0] >> words[1] >> words[2];
+  if (words[1].empty() || !words[2].empty()) return std::nullopt;
+  int xy[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string& w = words[i];
+    const char* first = w.data() + (w[0] == '+' ? 1 : 0);
+    long v = 0;
+    const auto [end, error] = std::from_chars(first, w.data() + w.size(), v);
+    if (error != std::errc{} || end != w.data() + w.size() || v < -kMouseRange || v > kMouseRange) return std::nullopt;
+    xy[i] = static_cast<int>(v);
+  }
+  return std::pair{xy[0], xy[1]};
+}
+
+// Where a line stops being UTF-8 text (a NUL byte counts as not text).
+std::optional<std::string> text_fault(std::string_view line) {
+  if (const size_t nul = line.find('\0'); nul != std::string_view::npos)
+    return "a NUL byte (byte " + std::to_string(nul + 1) + " of the line)";
+  if (const size_t bad = invalid_utf8_at(line); bad != std::string_view::npos)
+    return "not UTF-8 text from byte " + std::to_string(bad + 1) + " of the line";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -92,6 +131,7 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string stripped = trim(raw);
     if (stripped.empty() || stripped[0] == '#') continue;
+    if (const auto fault = text_fault(raw)) throw std::invalid_argument("line " + std::to_string(line) + ": " + *fault);
     const size_t space = stripped.find(' ');
     ScriptCommand c{stripped.substr(0, space), space == std::string::npos ? "" : trim(stripped.substr(space + 1)),
                     line};
@@ -104,21 +144,21 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
       return std::invalid_argument("line " + std::to_string(line) + ": " + why);
     };
     if (c.verb == "key") {
-      if (!key_text(c.argument)) throw bad("unknown key \"" + c.argument + "\"");
+      if (!key_text(c.argument)) throw bad("unknown key " + quoted_for_message(c.argument));
     } else if (c.verb == "wait") {
       char* end = nullptr;
       const double s = std::strtod(c.argument.c_str(), &end);
-      if (c.argument.empty() || *end || !(s >= 0)) throw bad("wait needs a number of seconds");
+      if (c.argument.empty() || *end || !(s >= 0) || !std::isfinite(s)) throw bad("wait needs a number of seconds");
     } else if (c.verb == "mouse") {
-      int x, y;
-      char extra;
-      if (std::sscanf(c.argument.c_str(), "%d %d %c", &x, &y, &extra) != 2) throw bad("mouse needs X Y");
+      if (!mouse_position(c.argument))
+        throw bad("mouse needs X Y, whole numbers from -" + std::to_string(kMouseRange) + " to " +
+                  std::to_string(kMouseRange));
     } else if (c.verb == "press" || c.verb == "release") {
       button_bit(c.argument, line);
     } else if (c.verb == "shot" || c.verb == "text") {
       if (c.argument.empty()) throw bad(c.verb + " needs a file name");
     } else if (c.verb != "type") {
-      throw bad("unknown command \"" + c.verb + "\"");
+      throw bad("unknown command " + quoted_for_message(c.verb));
     }
     commands.push_back(std::move(c));
   }
@@ -158,35 +198,56 @@ void HeadlessHost::run_due_commands() {
     const ScriptCommand& c = script_[next_command_++];
     if (c.verb == "key") {
       keys_.push_back(*key_text(c.argument));
+      key_progress_at_ = elapsed_;
     } else if (c.verb == "type") {
       for (char32_t ch : decode_utf8(c.argument)) {
         std::string one;
         append_utf8(one, ch);
         keys_.push_back(one);
       }
+      key_progress_at_ = elapsed_;
     } else if (c.verb == "wait") {
       hold_until_ = elapsed_ + std::strtod(c.argument.c_str(), nullptr);
     } else if (c.verb == "mouse") {
-      std::sscanf(c.argument.c_str(), "%d %d", &mouse_.x, &mouse_.y);
+      std::tie(mouse_.x, mouse_.y) = *mouse_position(c.argument);
     } else if (c.verb == "press") {
       mouse_.buttons |= button_bit(c.argument, c.line);
     } else if (c.verb == "release") {
       mouse_.buttons &= ~button_bit(c.argument, c.line);
     } else if (c.verb == "shot" || c.verb == "text") {
-      Capture shot = capture();
-      if (options_.write_files) {
-        const std::string& path = c.argument;
-        if (c.verb == "shot") {
-          write_png(path, shot);
-        } else {
-          FILE* f = std::fopen(path.c_str(), "wb");
-          if (!f) throw std::runtime_error("cannot write " + path);
-          std::fwrite(shot.text.data(), 1, shot.text.size(), f);
-          std::fclose(f);
-        }
-      }
-      captures_[c.argument] = std::move(shot);
+      take_capture(c);
     }
+  }
+}
+
+void HeadlessHost::take_capture(const ScriptCommand& c) {
+  Capture shot = capture();
+  if (!options_.write_files) {
+    captures_[c.argument] = std::move(shot);
+    return;
+  }
+  // Written, a capture is not kept: a long script may take thousands.
+  try {
+    if (c.verb == "shot") {
+      write_png(c.argument, shot);
+    } else {
+      write_text(c.argument, shot);
+    }
+  } catch (const std::runtime_error& e) {
+    throw HostFailure{"line " + std::to_string(c.line) + ": " + e.what()};
+  }
+}
+
+// The run stops once the script is used up and every typed key was read, or
+// a while after when the program reads no more of them; and at its limit.
+void HeadlessHost::stop_when_done() {
+  if (next_command_ >= script_.size() && elapsed_ >= hold_until_ &&
+      (keys_.empty() || elapsed_ - std::max(hold_until_, key_progress_at_) > kUnreadKeysTime))
+    throw HostClosed{};
+  if (elapsed_ > options_.time_limit) {
+    if (!timed_out_) event("timeout " + number_text(options_.time_limit));
+    timed_out_ = true;
+    throw HostClosed{};
   }
 }
 
@@ -194,15 +255,21 @@ void HeadlessHost::poll() {
   ++polls_;
   elapsed_ += kPollStep;
   run_due_commands();
-  // The run stops once the script is used up and every typed key was read.
-  if (next_command_ >= script_.size() && elapsed_ >= hold_until_ && keys_.empty()) throw HostClosed{};
-  if (elapsed_ > options_.time_limit) throw HostClosed{};
+  stop_when_done();
+}
+
+MouseState HeadlessHost::mouse() {
+  MouseState m = mouse_;
+  m.x = std::clamp(m.x, 0, display_.width() - 1);
+  m.y = std::clamp(m.y, 0, display_.height() - 1);
+  return m;
 }
 
 std::optional<std::string> HeadlessHost::next_key() {
   if (keys_.empty()) return std::nullopt;
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  key_progress_at_ = elapsed_;
   return k;
 }
 
@@ -228,10 +295,6 @@ bool SimRunResult::has_event(std::string_view line) const {
   return std::find(events.begin(), events.end(), line) != events.end();
 }
 
-SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options) {
-  return simrun_in(collection(), program, script, options);
-}
-
 SimRunResult simrun_in(std::span<const ProgramInfo> programs, std::string_view program, std::string_view script,
                        SimRunOptions options) {
   HeadlessHost::Options o;
@@ -241,6 +304,7 @@ SimRunResult simrun_in(std::span<const ProgramInfo> programs, std::string_view p
   HeadlessHost host(parse_script(script), o);
   SimRunResult result;
   result.status = run_chain(host, programs, program);
+  if (host.timed_out()) result.status = simrun_status::kTimeLimit;
   result.screen = host.capture();
   result.events = host.events();
   result.captures = host.captures();

@@ -23,7 +23,10 @@ struct ScriptCommand {
 };
 
 // Parses a script; throws std::invalid_argument naming the line at fault.
+// Each command line must be UTF-8 text without NUL bytes; mouse coordinates
+// are whole numbers within kMouseRange of 0.
 std::vector<ScriptCommand> parse_script(std::string_view text);
+inline constexpr long kMouseRange = 1'000'000;
 // The key text of a `key` argument ("a", "Enter", "F1", …); nullopt if unknown.
 std::optional<std::string> key_text(std::string_view name);
 
@@ -44,10 +47,14 @@ class HeadlessHost : public Host {
   struct Options {
     double clock = 36000.0;    // time of day at start
     bool mouse = true;         // a mouse driver answers
-    bool write_files = false;  // write shot and text files (paths as given)
+    bool write_files = false;  // write shot and text files (paths as given), keep no capture
     bool echo_events = false;  // print events to standard output as they come
     double time_limit = 3600;  // virtual seconds before the run is stopped
   };
+
+  // Virtual seconds a run goes on once its script is used up while typed
+  // keys wait that the program does not read.
+  static constexpr double kUnreadKeysTime = 30;
 
   HeadlessHost(std::vector<ScriptCommand> script, Options options);
 
@@ -56,7 +63,8 @@ class HeadlessHost : public Host {
   double time_of_day() override;
   void wait(double seconds) override;
   bool has_mouse() override { return options_.mouse; }
-  MouseState mouse() override { return mouse_; }
+  // The scripted hand, kept on the screen.
+  MouseState mouse() override;
   void tone(double hz, double seconds, double ticks) override;
   void music(const std::string& text, const std::vector<Note>& notes) override;
   void beep() override { event("beep"); }
@@ -69,6 +77,8 @@ class HeadlessHost : public Host {
   Capture capture() const;
   const std::map<std::string, Capture>& captures() const { return captures_; }
   double elapsed() const { return elapsed_; }
+  // Whether the run was stopped at its time limit (a "timeout" event says so).
+  bool timed_out() const { return timed_out_; }
   // Polls of the keys, the mouse or the clock so far.
   long polls() const { return polls_; }
 
@@ -77,6 +87,8 @@ class HeadlessHost : public Host {
 
  private:
   void run_due_commands();
+  void take_capture(const ScriptCommand& command);
+  void stop_when_done();
   void event(std::string line);
 
   std::vector<ScriptCommand> script_;
@@ -85,14 +97,28 @@ class HeadlessHost : public Host {
   Options options_;
   double elapsed_ = 0;
   long polls_ = 0;
+  bool timed_out_ = false;
+  double key_progress_at_ = 0;  // when a typed key was last queued or read
   std::deque<std::string> keys_;
   MouseState mouse_;
   std::vector<std::string> events_;
   std::map<std::string, Capture> captures_;
 };
 
-// Writes a capture as a PNG at its native size in the displayed colours.
+// Writes a capture as a PNG at its native size in the displayed colours, or
+// its text grid; throws std::runtime_error saying why when it cannot.
 void write_png(const std::string& path, const Capture& capture);
+void write_text(const std::string& path, const Capture& capture);
+
+// Exit statuses of simrun besides the program's own (0; 1 for a program not
+// in the collection; 2 for a run-time error).
+namespace simrun_status {
+inline constexpr int kUsage = 64;        // bad options or arguments
+inline constexpr int kScriptError = 65;  // the script has a bad line
+inline constexpr int kNoScript = 66;     // the script cannot be read
+inline constexpr int kHostError = 74;    // a capture cannot be written
+inline constexpr int kTimeLimit = 124;   // stopped at the time limit
+}  // namespace simrun_status
 
 struct SimRunOptions {
   std::optional<double> clock;
@@ -101,7 +127,7 @@ struct SimRunOptions {
 };
 
 struct SimRunResult {
-  int status = 0;
+  int status = 0;  // the chain's, or simrun_status::kTimeLimit
   std::vector<std::string> events;
   std::map<std::string, Capture> captures;
   Capture screen;  // what the screen showed when the run stopped
@@ -111,10 +137,8 @@ struct SimRunResult {
   const Capture& capture(const std::string& name) const { return captures.at(name); }
 };
 
-// Runs a program of the collection on the headless host with a script, in
-// this process; captures are kept in the result, not written.
-SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options = {});
-// The same, with a collection of the caller's.
+// Runs a program of `programs` on the headless host with a script, in this
+// process; captures are kept in the result, not written.
 SimRunResult simrun_in(std::span<const ProgramInfo> programs, std::string_view program, std::string_view script,
                        SimRunOptions options = {});
 

@@ -1,11 +1,17 @@
 // simrun [--clock SECONDS] [--no-mouse] NAME [SCRIPT]
 // Runs a program of the collection on the headless host, following the chain
-// of programs it starts, and prints one event a line.
+// of programs it starts, and prints one event a line. The exit status is the
+// program's, or one of simrun_status when simrun itself stops the run.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "hosts/collection.h"
@@ -13,9 +19,45 @@
 
 namespace {
 
+namespace status = rt::simrun_status;
+
 int usage() {
   std::cerr << "usage: simrun [--clock SECONDS] [--no-mouse] NAME [SCRIPT|-]\n";
-  return 64;
+  return status::kUsage;
+}
+
+// A time of day in seconds: a finite number from 0 up to a day.
+std::optional<double> time_of_day(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(text, &end);
+  if (end == text || *end || errno == ERANGE || !std::isfinite(seconds) || seconds < 0 || seconds >= 86400)
+    return std::nullopt;
+  return seconds;
+}
+
+// The whole script from a file or, for "-", standard input; nothing, with the
+// reason in `why`, when it cannot be read.
+std::optional<std::string> read_script(const std::string& source, std::string& why) {
+  const int fd = source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::string script;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    why = std::strerror(EISDIR);
+  } else {
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) script.append(buffer, static_cast<size_t>(n));
+    if (n < 0) why = std::strerror(errno);
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (!why.empty()) return std::nullopt;
+  return script;
 }
 
 }  // namespace
@@ -30,9 +72,9 @@ int main(int argc, char** argv) {
     if (opt == "--no-mouse") {
       options.mouse = false;
     } else if (opt == "--clock" && i + 1 < argc) {
-      char* end = nullptr;
-      options.clock = std::strtod(argv[++i], &end);
-      if (*end || options.clock < 0 || options.clock >= 86400) return usage();
+      const auto clock = time_of_day(argv[++i]);
+      if (!clock) return usage();
+      options.clock = *clock;
     } else {
       return usage();
     }
@@ -41,23 +83,33 @@ int main(int argc, char** argv) {
   const std::string name = argv[i];
   std::string script;
   if (i + 1 < argc) {
-    const std::string source = argv[i + 1];
-    if (source == "-") {
-      script.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-      std::ifstream in(source, std::ios::binary);
-      if (!in) {
-        std::cerr << "simrun: cannot read " << source << "\n";
-        return 66;
-      }
-      script.assign(std::istreambuf_iterator<char>(in), {});
+    std::string why;
+    const auto text = read_script(argv[i + 1], why);
+    if (!text) {
+      std::cerr << "simrun: cannot read " << argv[i + 1] << ": " << why << "\n";
+      return status::kNoScript;
     }
+    script = *text;
+  }
+  std::optional<rt::HeadlessHost> host;
+  try {
+    host.emplace(rt::parse_script(script), options);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "simrun: " << e.what() << "\n";
+    return status::kScriptError;
   }
   try {
-    rt::HeadlessHost host(rt::parse_script(script), options);
-    return rt::run_chain(host, rt::collection(), name);
+    const int chain_status = rt::run_chain(*host, rt::collection(), name);
+    if (host->timed_out()) {
+      std::cerr << "simrun: stopped at the time limit of " << options.time_limit << " virtual seconds\n";
+      return status::kTimeLimit;
+    }
+    return chain_status;
+  } catch (const rt::HostFailure& failure) {
+    std::cerr << "simrun: " << failure.message << "\n";
+    return status::kHostError;
   } catch (const std::exception& e) {
     std::cerr << "simrun: " << e.what() << "\n";
-    return 65;
+    return status::kHostError;
   }
 }

@@ -1,5 +1,6 @@
 #include "runtime/console_font.h"
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 
 #include "runtime/cp437.h"
+#include "runtime/input_files.h"
 
 namespace rt {
 namespace {
@@ -22,14 +24,28 @@ struct PsfFile {
   std::unordered_map<char32_t, size_t> index_of;
 };
 
+// The largest font file of the system decompresses to some 50 KB.
+constexpr size_t kMostDecompressed = 4 << 20;
+// PSF 2 fields beyond these are not a console font's.
+constexpr uint32_t kMostGlyphs = 65536, kMostBytesPerGlyph = 4096;
+
+// A gzipped regular file, whole; nothing when it is not one, cannot be read
+// or decompresses to more than the cap.
 std::vector<uint8_t> read_gzip(const std::string& path) {
-  gzFile f = gzopen(path.c_str(), "rb");
-  if (!f) return {};
+  const int fd = open_regular_file(path);
+  if (fd < 0) return {};
+  gzFile f = gzdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return {};
+  }
   std::vector<uint8_t> data;
   uint8_t buf[8192];
   int n;
-  while ((n = gzread(f, buf, sizeof buf)) > 0) data.insert(data.end(), buf, buf + n);
+  while ((n = gzread(f, buf, sizeof buf)) > 0 && data.size() <= kMostDecompressed)
+    data.insert(data.end(), buf, buf + n);
   gzclose(f);
+  if (n < 0 || data.size() > kMostDecompressed) return {};
   return data;
 }
 
@@ -38,29 +54,33 @@ uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
          static_cast<uint32_t>(d[at + 3]) << 24;
 }
 
-// Reads a PC screen font, version 1 or 2, with its Unicode table.
+// Reads a PC screen font, version 1 or 2, with its Unicode table. The header
+// is checked before use: 8 pixels wide, at least one byte a row, and glyphs
+// that fit in the file.
 bool parse_psf(const std::vector<uint8_t>& d, PsfFile& out) {
-  size_t count = 0, header = 0, table = 0;
+  size_t count = 0, header = 0;
   bool psf2 = false;
   if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
-    count = (d[2] & 1) ? 512 : 256;
-    out.height = d[3];
-    out.bytes_per_glyph = d[3];
-    header = 4;
     if (!(d[2] & 6)) return false;
+    count = (d[2] & 1) ? 512 : 256;
+    out.height = out.bytes_per_glyph = d[3];
+    header = 4;
   } else if (d.size() >= 32 && le32(d, 0) == 0x864AB572) {
     psf2 = true;
     header = le32(d, 8);
-    if (!(le32(d, 12) & 1)) return false;
     count = le32(d, 16);
-    out.bytes_per_glyph = static_cast<int>(le32(d, 20));
-    out.height = static_cast<int>(le32(d, 24));
-    if (le32(d, 28) != 8) return false;
+    const uint32_t bytes_per_glyph = le32(d, 20), height = le32(d, 24);
+    if (!(le32(d, 12) & 1) || le32(d, 28) != 8 || header < 32 || count < 1 || count > kMostGlyphs ||
+        bytes_per_glyph > kMostBytesPerGlyph || height > bytes_per_glyph)
+      return false;
+    out.bytes_per_glyph = static_cast<int>(bytes_per_glyph);
+    out.height = static_cast<int>(height);
   } else {
     return false;
   }
-  table = header + count * static_cast<size_t>(out.bytes_per_glyph);
-  if (table > d.size()) return false;
+  if (out.height < 1 || header > d.size() || count * static_cast<size_t>(out.bytes_per_glyph) > d.size() - header)
+    return false;
+  const size_t table = header + count * static_cast<size_t>(out.bytes_per_glyph);
   out.glyphs.assign(d.begin() + static_cast<long>(header), d.begin() + static_cast<long>(table));
   size_t pos = table;
   for (size_t glyph = 0; glyph < count && pos < d.size(); ++glyph) {
@@ -126,15 +146,18 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
   static std::map<int, std::unique_ptr<ConsoleFont>> cache;
   std::lock_guard<std::recursive_mutex> guard(lock);
   auto& slot = cache[height];
-  if (slot) return *slot;
+  if (!slot) slot = load(height, console_font_dir());
+  return *slot;
+}
 
+std::unique_ptr<ConsoleFont> ConsoleFont::load(int height, const std::string& folder) {
   auto font = std::make_unique<ConsoleFont>();
   font->height_ = height;
   font->bits_.assign(static_cast<size_t>(256 * height), 0);
   bool any = false;
   for (const auto& name : family_for(height)) {
     PsfFile psf;
-    if (!parse_psf(read_gzip(console_font_dir() + "/" + name + ".psf.gz"), psf) || psf.height != height) continue;
+    if (!parse_psf(read_gzip(folder + "/" + name + ".psf.gz"), psf) || psf.height != height) continue;
     any = true;
     for (int code = 1; code < 256; ++code) {
       if (font->present_[static_cast<size_t>(code)]) continue;
@@ -148,15 +171,15 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
     }
   }
   if (!any) {
-    throw std::runtime_error("no console font 8x" + std::to_string(height) + " in " + console_font_dir() +
+    throw std::runtime_error("no console font 8x" + std::to_string(height) + " in " + folder +
                              " (install the console-setup-linux package)");
   }
   if (height != 14) {
     // What no font of this height has, take from the 14-row face, row by row.
-    const ConsoleFont* source = nullptr;
+    std::unique_ptr<ConsoleFont> source;
     for (int code = 1; code < 256; ++code) {
       if (font->present_[static_cast<size_t>(code)]) continue;
-      if (!source) source = &for_height(14);
+      if (!source) source = load(14, folder);
       if (!source->has_glyph(static_cast<unsigned char>(code))) continue;
       for (int row = 0; row < height; ++row)
         font->bits_[static_cast<size_t>(code * height + row)] =
@@ -165,8 +188,7 @@ const ConsoleFont& ConsoleFont::for_height(int height) {
     }
   }
   font->present_[0] = font->present_[32] = true;  // blank cells
-  slot = std::move(font);
-  return *slot;
+  return font;
 }
 
 }  // namespace rt

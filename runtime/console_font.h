@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class ConsoleFont {
   // Loads the 8 × `height` face; throws std::runtime_error when no console
   // font file of that height can be read.
   static const ConsoleFont& for_height(int height);
+  // The same, read anew from the files of `folder`.
+  static std::unique_ptr<ConsoleFont> load(int height, const std::string& folder);
 
   int height() const { return height_; }
   // Row bits of a glyph, most significant bit leftmost.

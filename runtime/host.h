@@ -70,4 +70,11 @@ class Host {
 // script is used up.
 struct HostClosed {};
 
+// Thrown through a program when the host itself fails (a capture cannot be
+// written): not the program's fault, so the chain stops without a report of
+// its own and the host's owner says what went wrong.
+struct HostFailure {
+  std::string message;
+};
+
 }  // namespace rt

@@ -47,6 +47,34 @@ void wait_for_any_key(Host& host) {
   }
 }
 
+// A failure of the run-time itself (a console font that cannot be read):
+// reported, and the chain ends with the run-time's error status.
+int report_failure(Host& host, const std::string& name, const std::string& what) {
+  std::cerr << "Erreur dans " << name << ": " << what << "\n";
+  host.runtime_error(what);
+  host.program_ended(2);
+  return 2;
+}
+
+// A name missing from the collection: a message, a key, status 1.
+int report_missing(Host& host, const std::string& name) {
+  const std::string message = "Le programme \"" + name + "\" ne fait pas partie de cette collection.";
+  std::cerr << message << "\n";
+  try {
+    Display& d = host.display();
+    if (d.width() != 640 || d.height() != 350) d.set_geometry(640, 350, 2);
+    std::fill(d.page(d.visible_page()), d.page(d.visible_page()) + d.width() * d.height(), 0);
+    d.text(d.visible_page()).clear();
+    show_line(host, 11, "  " + message);
+    show_line(host, 13, "  Appuyez sur une touche pour terminer.");
+  } catch (const std::exception& e) {
+    return report_failure(host, name, e.what());
+  }
+  wait_for_any_key(host);
+  host.program_ended(1);
+  return 1;
+}
+
 const ProgramInfo* find(std::span<const ProgramInfo> collection, std::string_view name) {
   const auto it =
       std::find_if(collection.begin(), collection.end(), [&](const ProgramInfo& p) { return p.name == name; });
@@ -77,19 +105,7 @@ int run_chain(Host& host, std::span<const ProgramInfo> collection, std::string_v
   std::string name(first);
   for (;;) {
     const ProgramInfo* program = find(collection, name);
-    if (!program) {
-      const std::string message = "Le programme \"" + name + "\" ne fait pas partie de cette collection.";
-      std::cerr << message << "\n";
-      Display& d = host.display();
-      if (d.width() != 640 || d.height() != 350) d.set_geometry(640, 350, 2);
-      std::fill(d.page(d.visible_page()), d.page(d.visible_page()) + d.width() * d.height(), 0);
-      d.text(d.visible_page()).clear();
-      show_line(host, 11, "  " + message);
-      show_line(host, 13, "  Appuyez sur une touche pour terminer.");
-      wait_for_any_key(host);
-      host.program_ended(1);
-      return 1;
-    }
+    if (!program) return report_missing(host, name);
     for (auto hook : start_hooks()) hook();
     try {
       program->entry();
@@ -107,16 +123,19 @@ int run_chain(Host& host, std::span<const ProgramInfo> collection, std::string_v
       const std::string report = "Erreur d'exécution dans " + name + ": " + fault.report;
       std::cerr << report << "\n";
       host.runtime_error(fault.report);
-      show_line(host, 24, report.substr(0, 80));
-      show_line(host, 25, "Appuyez sur une touche pour terminer.");
+      try {
+        show_line(host, 24, report.substr(0, 80));
+        show_line(host, 25, "Appuyez sur une touche pour terminer.");
+      } catch (const std::exception& e) {
+        std::cerr << "Erreur dans " << name << ": " << e.what() << "\n";
+        host.program_ended(2);
+        return 2;
+      }
       wait_for_any_key(host);
       host.program_ended(2);
       return 2;
     } catch (const std::exception& e) {
-      std::cerr << "Erreur dans " << name << ": " << e.what() << "\n";
-      host.runtime_error(e.what());
-      host.program_ended(2);
-      return 2;
+      return report_failure(host, name, e.what());
     }
   }
 }

@@ -39,7 +39,7 @@ Host& host();
 // Runs `first` and every program started after it by name, in this process,
 // on `host`, and returns the status of the last one. A name missing from the
 // collection shows a message, waits for a key and gives status 1; a run-time
-// error gives status 2; a closed host gives 0.
+// error gives status 2; a closed host gives 0. A HostFailure passes through.
 int run_chain(Host& host, std::span<const ProgramInfo> collection, std::string_view first);
 
 // Hooks called before each program of a chain starts (so that a layer can

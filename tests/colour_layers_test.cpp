@@ -1,14 +1,23 @@
 // The layers under chromix: fonts sized to the program's layout, the
 // saved-image layout, the drawing operations the screens rely on, and the
 // mouse driver's limits and show/hide counter.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <numeric>
+#include <sstream>
 
 #include "colour/f_souris.h"
 #include "colour/graphics.h"
 #include "colour/image_layout.h"
 #include "colour/molver_art.h"
+#include "colour/stroke_font.h"
 #include "runtime/program.h"
 #include "tests/test_support.h"
 
@@ -30,6 +39,38 @@ TEST(ColourFonts, MatchTheSizesTheLayoutIsBuiltOn) {
   EXPECT_EQ(textheight("0"), 12);
   // The word grid of the opening screen puts a letter every 10 pixels.
   for (char c = 'A'; c <= 'Z'; ++c) EXPECT_LE(textwidth(std::string(1, c)), 11) << c;
+}
+
+// Only a regular file of a sensible size is read as a stroked font: a FIFO,
+// a device or a folder reads as a missing font (and nothing waits for a
+// writer); a file padded beyond the cap is refused.
+TEST(ColourFonts, OnlyRegularFilesOfASensibleSizeAreRead) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("stroke-test-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "folder.jhf");
+  ASSERT_EQ(::mkfifo((folder / "fifo.jhf").c_str(), 0600), 0);
+  std::ifstream system_font("/usr/share/hershey-fonts/rowmans.jhf");
+  std::ostringstream padded;
+  padded << std::string(2 << 20, '\n') << system_font.rdbuf();
+  std::ofstream(folder / "padded.jhf") << padded.str();
+
+  const FaceMetrics metrics{.pixels_per_unit = 1, .height = 9};
+  const auto error_for = [&](const fs::path& path) {
+    auto loading = std::async(std::launch::async, [&] {
+      std::string error;
+      return StrokeFace::load(path.string(), metrics, error) ? std::string("loaded") : error;
+    });
+    if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));  // lets a blocked reader go
+      return std::string("still waiting after 10 s");
+    }
+    return loading.get();
+  };
+  for (const auto& path : {folder / "fifo.jhf", fs::path("/dev/null"), folder / "folder.jhf"})
+    EXPECT_EQ(error_for(path), "police introuvable : " + path.string() + " (paquet hershey-fonts-data)");
+  EXPECT_EQ(error_for(folder / "padded.jhf").rfind("police illisible : " + (folder / "padded.jhf").string(), 0), 0u);
+  fs::remove_all(folder);
 }
 
 TEST(ColourImages, SizesAndLayoutRoundTrip) {

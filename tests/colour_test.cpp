@@ -38,6 +38,10 @@ struct Script {
     return wait(0.05);
   }
   Script& click(int x, int y, const std::string& button = "left") { return hold(x, y, button, 0.05); }
+  Script& key(const std::string& name) {
+    text += "key " + name + "\n";
+    return *this;
+  }
   Script& shot(const std::string& name) {
     text += "shot " + name + "\n";
     return *this;
@@ -136,6 +140,29 @@ TEST_F(Chromix, AMissingOrShortImageLeavesItsHalfBlack) {
   const auto& p = r.capture("presentation");
   EXPECT_EQ(p.index(320, 150), 0);
   EXPECT_EQ(p.index(600, 250), 0);
+}
+
+// The two unused bytes at the end of an image may be missing; a file larger
+// than the image is not the image.
+TEST_F(Chromix, ABackgroundWithoutItsUnusedBytesIsUsedAndALargerFileIsNot) {
+  fs::resize_file("MOLVER0.ROM", 56004);
+  fs::resize_file("MOLVER1.ROM", 56007);
+  ::testing::internal::CaptureStderr();
+  const auto r = run(Script{}.presentation().shot("presentation").fin());
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors.find("MOLVER0.ROM"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("MOLVER1.ROM ignoré"), std::string::npos) << errors;
+  const auto& p = r.capture("presentation");
+  EXPECT_EQ(p.index(320, 150), colour::molver_half(0)[150 * 640 + 320]);
+  EXPECT_EQ(p.index(600, 250), 0);
+}
+
+// chromix reads no key: one typed by mistake does not keep the run going.
+TEST_F(Chromix, AKeyItNeverReadsEndsTheRunSoonAfterTheScript) {
+  const auto r = run(Script{}.presentation().wait(1));
+  const auto with_key = run(Script{}.presentation().wait(1).key("a"));
+  EXPECT_EQ(with_key.status, 0);
+  EXPECT_NEAR(with_key.elapsed, r.elapsed + rt::HeadlessHost::kUnreadKeysTime, 0.1);
 }
 
 TEST_F(Chromix, TheEmblemShowsTheOpeningScreenUntilTheRightButton) {

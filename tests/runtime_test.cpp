@@ -377,3 +377,82 @@ TEST(Pacing, CountingDelaysAndUnpacedFramesTakeTheirTime) {
 }
 
 }  // namespace
+
+#include <zlib.h>
+
+namespace {
+
+// A console font file of PSF version 2 with a header of the test's choosing:
+// `count` glyphs of `bytes_per_glyph` bytes, then a table that gives glyph g
+// the character g.
+struct Psf2 {
+  uint32_t header_size = 32, count = 256, bytes_per_glyph = 14, height = 14, width = 8;
+  size_t glyph_bytes_written = SIZE_MAX;  // all of them unless fewer are asked
+
+  std::string bytes() const {
+    std::string out;
+    for (uint32_t v : {0x864AB572u, 0u, header_size, 1u, count, bytes_per_glyph, height, width})
+      for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xFF);
+    out.append(std::min<size_t>(glyph_bytes_written, size_t{count} * bytes_per_glyph), '\x7E');
+    for (uint32_t g = 0; g < std::min<uint32_t>(count, 256); ++g) {
+      std::string character;
+      rt::append_utf8(character, g);
+      out += character + '\xFF';
+    }
+    return out;
+  }
+};
+
+void write_gzip(const std::filesystem::path& path, const std::string& bytes) {
+  gzFile f = gzopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(gzwrite(f, bytes.data(), static_cast<unsigned>(bytes.size())), static_cast<int>(bytes.size()));
+  gzclose(f);
+}
+
+// A crafted font file is refused before any glyph is read from it, and the
+// run-time says that it has no font; a sound one is read.
+TEST(ConsoleFonts, AFileWhoseHeaderDoesNotFitIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("psf-test-" + std::to_string(::getpid()));
+  const auto with = [](auto change) {
+    Psf2 psf;
+    change(psf);
+    return psf;
+  };
+  const std::pair<const char*, Psf2> crafted[] = {
+      {"fewer bytes a glyph than rows", with([](Psf2& p) { p.bytes_per_glyph = 1; })},
+      {"no glyph", with([](Psf2& p) { p.count = 0; })},
+      {"counts that overflow", with([](Psf2& p) {
+         p.count = 0xFFFFFFFF;
+         p.bytes_per_glyph = 0x80000000;
+         p.glyph_bytes_written = 3584;
+       })},
+      {"a header beyond the file", with([](Psf2& p) { p.header_size = 0xFFFFFFF0; })},
+      {"a header shorter than its fields", with([](Psf2& p) { p.header_size = 8; })},
+      {"glyphs beyond the file", with([](Psf2& p) { p.glyph_bytes_written = 100; })},
+      {"a width other than 8", with([](Psf2& p) { p.width = 9; })},
+      {"more than a few MB unpacked", with([](Psf2& p) {
+         p.count = 65536;
+         p.bytes_per_glyph = 64;
+       })},
+  };
+  for (const auto& [what, psf] : crafted) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    write_gzip(folder / "Uni2-VGA14.psf.gz", psf.bytes());
+    try {
+      rt::ConsoleFont::load(14, folder.string());
+      ADD_FAILURE() << "accepted " << what;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("no console font 8x14 in " + folder.string()), std::string::npos) << what;
+    }
+  }
+  write_gzip(folder / "Uni2-VGA14.psf.gz", Psf2{}.bytes());
+  const auto sound = rt::ConsoleFont::load(14, folder.string());
+  EXPECT_TRUE(sound->has_glyph('A'));
+  EXPECT_EQ(sound->glyph('A')[13], 0x7E);
+  fs::remove_all(folder);
+}
+
+}  // namespace

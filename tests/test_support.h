@@ -51,6 +51,15 @@ std::string random_key_script(unsigned seed, size_t count, std::string_view alph
 
 }  // namespace testing_support
 
+namespace rt {
+
+// Runs a program of the collection on the headless host with a script, in
+// this process; captures are kept in the result, not written. (Tests that
+// call it link the collection.)
+SimRunResult simrun(std::string_view program, std::string_view script, SimRunOptions options = {});
+
+}  // namespace rt
+
 namespace testing_support {
 
 // Runs `body` as a program of its own on the headless host with a script,

@@ -1,7 +1,12 @@
 #include "titration/programs.h"
 
+#include "titration/titration.h"
+
 namespace titration {
 
-std::span<const rt::ProgramInfo> programs() { return {}; }
+std::span<const rt::ProgramInfo> programs() {
+  static constexpr rt::ProgramInfo kPrograms[] = {{"zuzid", zuzid_main}};
+  return kPrograms;
+}
 
 }  // namespace titration

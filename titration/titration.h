@@ -1,0 +1,6 @@
+// The acid-base titration program ZUZID.
+#pragma once
+
+namespace titration {
+void zuzid_main();
+}  // namespace titration
