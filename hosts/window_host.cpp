@@ -295,10 +295,12 @@ void WindowHost::set_relative_mouse(bool on) {
     hand_x_ = (wx - picture_.x) * scale_x;
     hand_y_ = (wy - picture_.y) * scale_y;
     relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    trace(relative_ ? "mouse held" : "mouse not held");
     return;
   }
   SDL_SetRelativeMouseMode(SDL_FALSE);
   relative_ = false;
+  trace("mouse free");
   // The desktop pointer comes back where the drawn one stands, so that
   // nothing jumps when the program follows the hand again.
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
