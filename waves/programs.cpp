@@ -18,6 +18,7 @@ std::span<const rt::ProgramInfo> programs() {
       {"wavix7", wavix7_main},
       {"harmo", harmo_main},
       {"sillo1", sillo1_main},
+      {"sillo3", sillo3_main},
       {"sillo4", sillo4_main},
   };
   // clang-format on
