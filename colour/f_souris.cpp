@@ -56,6 +56,13 @@ rt::MouseState follow_host() {
   return m;
 }
 
+// The host keeps the hand in its window while the pointer is confined.
+void tell_host_the_limits() {
+  const bool whole =
+      driver.xmin == 0 && driver.xmax == gfx::kWidth - 1 && driver.ymin == 0 && driver.ymax == gfx::kHeight - 1;
+  rt::host().confine_mouse(!whole);
+}
+
 std::pair<int, int> screen_range(int a, int b, int size) {
   if (a > b) std::swap(a, b);
   return {std::clamp(a, 0, size - 1), std::clamp(b, 0, size - 1)};
@@ -70,6 +77,7 @@ int Test_init_souris() {
   driver.x = driver.hand_x = std::clamp(m.x, 0, gfx::kWidth - 1);
   driver.y = driver.hand_y = std::clamp(m.y, 0, gfx::kHeight - 1);
   show_pointer();
+  tell_host_the_limits();
   SOURIS = SM{static_cast<uint16_t>(driver.x), static_cast<uint16_t>(driver.y), 0, 0, 0};
   return 1;
 }
@@ -100,6 +108,7 @@ void Limit_X_souris(int Xmin, int Xmax) {
   std::tie(driver.xmin, driver.xmax) = screen_range(Xmin, Xmax, gfx::kWidth);
   driver.x = std::clamp(driver.x, driver.xmin, driver.xmax);
   show_pointer();
+  tell_host_the_limits();
 }
 
 void Limit_Y_souris(int Ymin, int Ymax) {
@@ -107,6 +116,7 @@ void Limit_Y_souris(int Ymin, int Ymax) {
   std::tie(driver.ymin, driver.ymax) = screen_range(Ymin, Ymax, gfx::kHeight);
   driver.y = std::clamp(driver.y, driver.ymin, driver.ymax);
   show_pointer();
+  tell_host_the_limits();
 }
 
 void park_pointer(int x, int y) {

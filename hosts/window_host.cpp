@@ -1,14 +1,18 @@
 #include "hosts/window_host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "runtime/cp437.h"
 #include "runtime/utf8.h"
@@ -16,35 +20,189 @@
 namespace rt {
 namespace {
 
-constexpr int kLogicalWidth = 640, kLogicalHeight = 480;  // the 4:3 picture
-constexpr double kPresentInterval = 1.0 / 60.0;
 // Each poll rests the host: briefly while the picture or the input is
 // changing, longer once nothing has happened for a while (a menu waiting).
-constexpr Uint32 kBusyRestMs = 1, kIdleRestMs = 8;
+constexpr double kBusyRest = 0.001, kIdleRest = 0.010;
 constexpr double kIdleAfter = 0.25;
+// A wait wakes at least this often to take in input.
+constexpr double kWaitSlice = 0.005;
 
 double monotonic_seconds() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The pointer: 1 = black outline, 2 = white inside.
-constexpr const char* kPointer[] = {"1",        "11",        "121",       "1221",       "12221",   "122221",
-                                    "1222221",  "12222221",  "122222221", "1222211111", "1221221", "121 1221",
-                                    "11  1221", "     1221", "     1221", "      11"};
+void rest(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Runs `step` with standard error sent to /dev/null: the sound libraries
+// report a missing device there at length, and no device means silence.
+template <typename Step>
+auto quietly(Step step) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  if (null >= 0) close(null);
+  struct Restore {
+    int saved;
+    ~Restore() {
+      if (saved < 0) return;
+      std::fflush(stderr);
+      dup2(saved, STDERR_FILENO);
+      close(saved);
+    }
+  } restore{saved};
+  return step();
+}
+
+bool asked_for(const char* driver) {
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return wanted && std::strcmp(wanted, driver) == 0;
+}
 
 }  // namespace
 
+// ---- Presenter: how the scaled picture reaches the window ------------------
+
+// The window's own pixels ("surface", the default: only the changed part is
+// scaled and sent to the display server), or an SDL renderer, software or
+// accelerated, fed a window-sized texture and copying all of it every frame.
+// The surface costs least without a GPU; the others stay for measurement
+// (SCIENCES_PRESENTER=software|accelerated).
+struct WindowHost::Presenter {
+  std::string name = "surface";
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* shadow = nullptr;  // 32-bit pixels when the window's are not
+
+  struct Target {
+    uint8_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    PixelLayout layout;
+  };
+
+  Presenter(SDL_Window* window, const char* wanted) {
+    if (wanted && (std::strcmp(wanted, "software") == 0 || std::strcmp(wanted, "accelerated") == 0)) {
+      const Uint32 flags = std::strcmp(wanted, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+      renderer = SDL_CreateRenderer(window, -1, flags);
+      if (renderer) name = wanted;
+    }
+  }
+  ~Presenter() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (shadow) SDL_FreeSurface(shadow);
+  }
+
+  static PixelLayout layout_of(const SDL_PixelFormat* f) { return {f->Rshift, f->Gshift, f->Bshift}; }
+
+  SDL_Surface* shadow_of(int w, int h) {
+    if (!shadow || shadow->w != w || shadow->h != h) {
+      if (shadow) SDL_FreeSurface(shadow);
+      shadow = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+    }
+    return shadow;
+  }
+
+  Target target(SDL_Window* window) {
+    if (renderer) {
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer, &w, &h);
+      if (w <= 0 || h <= 0) return {};
+      if (!texture || texture_w != w || texture_h != h) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        texture_w = w;
+        texture_h = h;
+      }
+      SDL_Surface* s = shadow_of(w, h);
+      if (!texture || !s) return {};
+      return {static_cast<uint8_t*>(s->pixels), s->pitch, w, h, layout_of(s->format)};
+    }
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s) return {};
+    if (s->format->BytesPerPixel == 4)
+      return {static_cast<uint8_t*>(s->pixels), s->pitch, s->w, s->h, layout_of(s->format)};
+    SDL_Surface* own = shadow_of(s->w, s->h);
+    if (!own) return {};
+    return {static_cast<uint8_t*>(own->pixels), own->pitch, s->w, s->h, layout_of(own->format)};
+  }
+
+  void show(SDL_Window* window, const SDL_Rect& changed) {
+    if (renderer) {
+      const auto* start = static_cast<uint8_t*>(shadow->pixels) + changed.y * shadow->pitch + changed.x * 4;
+      SDL_UpdateTexture(texture, &changed, start, shadow->pitch);
+      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+      SDL_RenderPresent(renderer);
+      return;
+    }
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    if (!s) return;
+    if (s->format->BytesPerPixel != 4 && shadow) {
+      SDL_Rect r = changed;
+      SDL_BlitSurface(shadow, &r, s, &r);
+    }
+    SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+  }
+
+  int texture_w = 0, texture_h = 0;
+};
+
+// ---- Speaker -------------------------------------------------------------
+
 // A square wave fed by the audio callback: a queue of notes, the first one
-// sounding.
+// sounding. The device is opened at the first sound; none gives silence.
 struct WindowHost::Speaker {
+  // A tone shorter than this is a click: it sounds this long, at full
+  // strength, so that it can be heard; a cut does not shorten it further.
+  static constexpr double kClickSeconds = 0.012;
+  static constexpr int16_t kLevel = 6000, kClickLevel = 12000;
+
   SDL_AudioDeviceID device = 0;
+  bool tried = false;
   int rate = 44100;
   std::deque<Note> notes;  // guarded by the audio device lock
   double phase = 0;
-  double left = 0;  // seconds left of the front note
+  double left = 0;    // seconds left of the front note
+  double played = 0;  // seconds played of the front note
+
+  ~Speaker() {
+    if (device)
+      quietly([&] {
+        SDL_CloseAudioDevice(device);
+        return 0;
+      });
+  }
+
+  bool open() {
+    if (tried) return device != 0;
+    tried = true;
+    device = quietly([&]() -> SDL_AudioDeviceID {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+      SDL_AudioSpec want{}, have{};
+      want.freq = 44100;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = &Speaker::callback;
+      want.userdata = this;
+      const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (id) rate = have.freq;
+      return id;
+    });
+    if (device) SDL_PauseAudioDevice(device, 0);
+    return device != 0;
+  }
 
   static void callback(void* self, Uint8* stream, int len) {
     static_cast<Speaker*>(self)->fill(reinterpret_cast<int16_t*>(stream), len / 2);
+  }
+
+  void start_front() {
+    left = notes.empty() ? 0 : notes.front().seconds;
+    if (!notes.empty() && notes.front().hz > 0) left = std::max(left, kClickSeconds);
+    played = 0;
   }
 
   void fill(int16_t* out, int samples) {
@@ -52,7 +210,7 @@ struct WindowHost::Speaker {
     for (int i = 0; i < samples; ++i) {
       while (!notes.empty() && left <= 0) {
         notes.pop_front();
-        if (!notes.empty()) left = notes.front().seconds;
+        start_front();
       }
       int16_t v = 0;
       if (!notes.empty()) {
@@ -60,65 +218,117 @@ struct WindowHost::Speaker {
         if (n.hz > 20 && n.hz < 20000) {
           phase += n.hz * dt;
           phase -= std::floor(phase);
-          v = phase < 0.5 ? 3000 : -3000;
+          const int16_t level = n.seconds < kClickSeconds ? kClickLevel : kLevel;
+          v = phase < 0.5 ? level : static_cast<int16_t>(-level);
         }
         left -= dt;
+        played += dt;
       }
       out[i] = v;
     }
   }
 
+  // A new sequence replaces what sounds; an empty one cuts it, a click
+  // excepted, which ends at its audible length.
   void play(const std::vector<Note>& sequence) {
-    if (!device) return;
+    if (!open()) return;
     SDL_LockAudioDevice(device);
-    notes.assign(sequence.begin(), sequence.end());
-    left = notes.empty() ? 0 : notes.front().seconds;
+    if (sequence.empty() && !notes.empty() && notes.front().hz > 0 && notes.front().seconds < kClickSeconds) {
+      notes.resize(1);
+      left = std::max(0.0, kClickSeconds - played);
+    } else {
+      notes.assign(sequence.begin(), sequence.end());
+      start_front();
+    }
     SDL_UnlockAudioDevice(device);
   }
 };
 
-WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Speaker>()) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
-  SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
-  SDL_StartTextInput();
+// ---- The host ------------------------------------------------------------
 
-  // No sound device means silence, not a failure.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    want.callback = &Speaker::callback;
-    want.userdata = speaker_.get();
-    speaker_->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (speaker_->device) {
-      speaker_->rate = have.freq;
-      SDL_PauseAudioDevice(speaker_->device, 0);
-    }
+WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Speaker>()) {
+  // The window's own pixels, sent straight to the display server: by default
+  // SDL would back them with an OpenGL texture, a core's work without a GPU.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
+                             "); start it from a desktop session");
+  // Drivers that show nothing are for tests, and only when asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) && !asked_for(driver)) {
+    SDL_Quit();
+    throw std::runtime_error("no display to open a window on; start it from a desktop session");
   }
-  present(true);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot open a window: " + why);
+  }
+  presenter_ = std::make_unique<Presenter>(window_, std::getenv("SCIENCES_PRESENTER"));
+  if (const char* log = std::getenv("SCIENCES_FRAME_LOG")) trace_ = std::fopen(log, "a");
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
+    policy_.set_refresh_interval(1.0 / mode.refresh_rate);
+  SDL_StartTextInput();
+  program_ = title;
+  trace("start " + title);
 }
 
 WindowHost::~WindowHost() {
-  if (speaker_->device) SDL_CloseAudioDevice(speaker_->device);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  speaker_.reset();
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  if (trace_) std::fclose(trace_);
   SDL_Quit();
+}
+
+const std::string& WindowHost::presenter_name() const { return presenter_->name; }
+
+void WindowHost::trace(const std::string& what) {
+  if (!trace_) return;
+  std::fprintf(trace_, "%.6f %s\n", monotonic_seconds(), what.c_str());
+  std::fflush(trace_);
 }
 
 void WindowHost::toggle_fullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  present(true);
+  full_redraw_ = true;
+  display_.touch();
+}
+
+void WindowHost::push_key(std::string key) {
+  if (keys_.size() >= kTypeAhead) return;
+  keys_.push_back(std::move(key));
+  trace("key");
+}
+
+void WindowHost::set_relative_mouse(bool on) {
+  if (on == relative_) return;
+  const double scale_x = picture_.width > 0 ? static_cast<double>(display_.width()) / picture_.width : 1;
+  const double scale_y = picture_.height > 0 ? static_cast<double>(display_.height()) / picture_.height : 1;
+  if (on) {
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    hand_x_ = (wx - picture_.x) * scale_x;
+    hand_y_ = (wy - picture_.y) * scale_y;
+    relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    return;
+  }
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+  relative_ = false;
+  // The desktop pointer comes back where the drawn one stands, so that
+  // nothing jumps when the program follows the hand again.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
+    SDL_WarpMouseInWindow(window_, picture_.x + static_cast<int>((display_.pointer_x + 0.5) / scale_x),
+                          picture_.y + static_cast<int>((display_.pointer_y + 0.5) / scale_y));
+}
+
+void WindowHost::confine_mouse(bool confined) {
+  confined_ = confined;
+  set_relative_mouse(confined && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
 }
 
 void WindowHost::pump_events() {
@@ -134,6 +344,12 @@ void WindowHost::pump_events() {
     }
     switch (e.type) {
       case SDL_QUIT: throw HostClosed{};
+      case SDL_MOUSEMOTION:
+        if (relative_ && picture_.width > 0 && picture_.height > 0) {
+          hand_x_ += e.motion.xrel * static_cast<double>(display_.width()) / picture_.width;
+          hand_y_ += e.motion.yrel * static_cast<double>(display_.height()) / picture_.height;
+        }
+        break;
       case SDL_TEXTINPUT:
         // Each character a key, as UTF-8 like every text of the programs;
         // only characters the screen can show count.
@@ -141,92 +357,97 @@ void WindowHost::pump_events() {
           if (c == 0 || !unicode_to_cp437(c)) continue;
           std::string key;
           append_utf8(key, c);
-          keys_.push_back(key);
+          push_key(std::move(key));
         }
         break;
       case SDL_KEYDOWN: {
         const SDL_Keycode k = e.key.keysym.sym;
         const bool alt = e.key.keysym.mod & KMOD_ALT;
         if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && alt) {
-          toggle_fullscreen();
+          if (!e.key.repeat) toggle_fullscreen();
         } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
-          keys_.push_back("\r");
+          push_key("\r");
         } else if (k == SDLK_ESCAPE) {
-          keys_.push_back("\x1b");
+          push_key("\x1b");
         } else if (k == SDLK_BACKSPACE) {
-          keys_.push_back("\b");
+          push_key("\b");
         } else if (k == SDLK_TAB) {
-          keys_.push_back("\t");
+          push_key("\t");
         } else if (k == SDLK_UP) {
-          keys_.push_back(std::string("\0H", 2));
+          push_key(std::string("\0H", 2));
         } else if (k == SDLK_DOWN) {
-          keys_.push_back(std::string("\0P", 2));
+          push_key(std::string("\0P", 2));
         } else if (k == SDLK_LEFT) {
-          keys_.push_back(std::string("\0K", 2));
+          push_key(std::string("\0K", 2));
         } else if (k == SDLK_RIGHT) {
-          keys_.push_back(std::string("\0M", 2));
+          push_key(std::string("\0M", 2));
         } else if (k >= SDLK_F1 && k <= SDLK_F10) {
-          keys_.push_back(std::string(1, '\0') + static_cast<char>(59 + (k - SDLK_F1)));
+          push_key(std::string(1, '\0') + static_cast<char>(59 + (k - SDLK_F1)));
         }
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) present(true);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            // Shown again whole at the next moment the program waits.
+            full_redraw_ = true;
+            display_.touch();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: set_relative_mouse(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: set_relative_mouse(confined_); break;
+          default: break;
+        }
         break;
       default: break;
     }
   }
 }
 
-void WindowHost::present(bool force) {
-  const double now = monotonic_seconds();
-  if (!force) {
-    if (display_.generation() == shown_generation_) return;
-    if (last_present_ >= 0 && now - last_present_ < kPresentInterval) return;
+void WindowHost::present() {
+  const uint64_t generation = display_.generation();
+  PixelRect changed = shown_.update(display_);
+  const int w = shown_.width(), h = shown_.height();
+  Presenter::Target target = presenter_->target(window_);
+  if (!target.pixels) {
+    full_redraw_ = true;
+    return;
   }
-  const int w = display_.width(), h = display_.height();
-  if (!texture_ || texture_width_ != w || texture_height_ != h) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, w, h);
-    texture_width_ = w;
-    texture_height_ = h;
-  }
-  last_frame_ = display_.visible_rgb();
-  last_width_ = w;
-  last_height_ = h;
-  if (display_.pointer_shown) {
-    for (int dy = 0; dy < static_cast<int>(std::size(kPointer)); ++dy)
-      for (int dx = 0; kPointer[dy][dx]; ++dx) {
-        const char p = kPointer[dy][dx];
-        const int x = display_.pointer_x + dx, y = display_.pointer_y + dy;
-        if (p == ' ' || x < 0 || y < 0 || x >= w || y >= h) continue;
-        const uint8_t v = p == '1' ? 0 : 255;
-        std::fill_n(&last_frame_[static_cast<size_t>((y * w + x) * 3)], 3, v);
-      }
-  }
-  if (texture_) SDL_UpdateTexture(texture_, nullptr, last_frame_.data(), w * 3);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
-  shown_generation_ = display_.generation();
-  last_present_ = now;
-}
+  const PixelRect picture = letterbox(target.width, target.height);
+  const bool whole = full_redraw_ || !(picture == picture_) || w != scaler_.columns().source_size() ||
+                     h != scaler_.rows().source_size();
+  picture_ = picture;
+  scaler_.resize(w, h, picture.width, picture.height);
 
-void WindowHost::logical_size(int& width, int& height) const { SDL_RenderGetLogicalSize(renderer_, &width, &height); }
+  SDL_Rect sent{0, 0, target.width, target.height};
+  if (whole) {
+    changed = {0, 0, w, h};
+    for (int y = 0; y < target.height; ++y) std::memset(target.pixels + y * target.pitch, 0, target.width * 4u);
+  }
+  if (!changed.empty()) {
+    uint8_t* origin = target.pixels + picture.y * target.pitch + picture.x * 4;
+    const PixelRect area = scaler_.scale(shown_.rgb().data(), changed, origin, target.pitch, target.layout);
+    if (!whole) sent = {picture.x + area.x, picture.y + area.y, area.width, area.height};
+    presenter_->show(window_, sent);
+    trace("frame " + program_);
+  }
+  full_redraw_ = false;
+  policy_.presented(generation, monotonic_seconds());
+}
 
 void WindowHost::poll() {
   const size_t keys_before = keys_.size();
   pump_events();
-  present();
+  const double now = monotonic_seconds();
+  if (policy_.at_poll(poll_kind(), display_.generation(), now)) present();
   // A program that reads the mouse shows its own pointer, or none.
   SDL_ShowCursor(mouse_in_use_ ? SDL_DISABLE : SDL_ENABLE);
-  const double now = monotonic_seconds();
-  if (keys_.size() != keys_before || display_.generation() != idle_generation_) {
-    idle_generation_ = display_.generation();
+  if (keys_.size() != keys_before || display_.generation() != activity_generation_) {
+    activity_generation_ = display_.generation();
     last_activity_ = now;
   }
-  SDL_Delay(now - last_activity_ > kIdleAfter ? kIdleRestMs : kBusyRestMs);
+  rest(now - last_activity_ > kIdleAfter ? kIdleRest : kBusyRest);
 }
 
 std::optional<std::string> WindowHost::next_key() {
@@ -249,11 +470,17 @@ void WindowHost::wait(double seconds) {
   const double end = monotonic_seconds() + seconds;
   for (;;) {
     pump_events();
-    present();
-    const double left = end - monotonic_seconds();
+    double now = monotonic_seconds();
+    if (policy_.at_poll(PollKind::Wait, display_.generation(), now)) {
+      present();
+      now = monotonic_seconds();
+    }
+    const double left = end - now;
     if (left <= 0) return;
-    SDL_Delay(static_cast<Uint32>(std::clamp(left * 1000.0, 0.0, 5.0)));
-    if (left < 0.001) return;
+    double sleep = std::min(left, kWaitSlice);
+    // Wake for the display's next refresh when a picture waits to be shown.
+    if (policy_.pending(display_.generation())) sleep = std::min(sleep, std::max(0.0, policy_.next_refresh() - now));
+    rest(std::max(sleep, 0.0002));
   }
 }
 
@@ -261,11 +488,15 @@ MouseState WindowHost::mouse() {
   mouse_in_use_ = true;
   int wx = 0, wy = 0;
   const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
   MouseState m;
-  m.x = std::clamp(static_cast<int>(lx * display_.width() / kLogicalWidth), 0, display_.width() - 1);
-  m.y = std::clamp(static_cast<int>(ly * display_.height() / kLogicalHeight), 0, display_.height() - 1);
+  if (relative_) {
+    // Confined: the hand's own motion, not held back by the window's edges.
+    m.x = static_cast<int>(std::floor(std::clamp(hand_x_, -30000.0, 30000.0)));
+    m.y = static_cast<int>(std::floor(std::clamp(hand_y_, -30000.0, 30000.0)));
+  } else if (picture_.width > 0 && picture_.height > 0) {
+    m.x = std::clamp((wx - picture_.x) * display_.width() / picture_.width, 0, display_.width() - 1);
+    m.y = std::clamp((wy - picture_.y) * display_.height() / picture_.height, 0, display_.height() - 1);
+  }
   if (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) m.buttons |= kMouseLeft;
   if (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) m.buttons |= kMouseRight;
   if (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) m.buttons |= kMouseMiddle;
@@ -283,15 +514,29 @@ void WindowHost::music(const std::string&, const std::vector<Note>& notes) { spe
 void WindowHost::beep() { speaker_->play({{800, 0.25}}); }
 
 void WindowHost::console(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-  // The console bell rang through the speaker.
-  if (text.find('\a') != std::string::npos) beep();
+  // The console bell sounds through the speaker, once; the terminal gets the
+  // rest of the text.
+  std::string shown = text;
+  std::erase(shown, '\a');
+  if (!shown.empty()) {
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    std::fflush(stdout);
+  }
+  if (shown.size() != text.size()) beep();
 }
 
 void WindowHost::program_started(const std::string& name) {
   SDL_SetWindowTitle(window_, name.c_str());
   mouse_in_use_ = false;
+  confine_mouse(false);
+  program_ = name;
+  trace("start " + name);
+}
+
+void WindowHost::program_ended(int) {
+  confine_mouse(false);
+  // Whatever the program left is shown before the window closes.
+  if (policy_.pending(display_.generation())) present();
 }
 
 }  // namespace rt

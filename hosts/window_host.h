@@ -1,21 +1,28 @@
-// The window host: the picture in a resizable desktop window at 4:3, the
-// keyboard and mouse, and a square-wave speaker.
+// The window host: the picture in a resizable desktop window at 4:3, sharply
+// scaled and letterboxed, shown only while the program waits; the keyboard
+// and mouse; a square-wave speaker opened at the first sound.
 #pragma once
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "hosts/presentation_policy.h"
+#include "hosts/sharp_scaler.h"
+#include "hosts/shown_picture.h"
 #include "runtime/host.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace rt {
 
 class WindowHost : public Host {
  public:
+  // Keys typed ahead are kept up to the size of the keyboard buffer of the
+  // programs' era; more are dropped, so a held key leaves no backlog.
+  static constexpr size_t kTypeAhead = 15;
+
+  // Throws std::runtime_error with a clear message when there is no display.
   explicit WindowHost(const std::string& title = "Sciences");
   ~WindowHost() override;
   WindowHost(const WindowHost&) = delete;
@@ -27,43 +34,52 @@ class WindowHost : public Host {
   void wait(double seconds) override;
   bool has_mouse() override { return true; }
   MouseState mouse() override;
+  void confine_mouse(bool confined) override;
   void tone(double hz, double seconds, double ticks) override;
   void music(const std::string& text, const std::vector<Note>& notes) override;
   void beep() override;
   void console(const std::string& text) override;
   void program_started(const std::string& name) override;
-  void program_ended(int) override { present(true); }
+  void program_ended(int) override;
   void runtime_error(const std::string&) override {}
 
-  // The last picture sent to the window, RGB at the display's size, pointer
-  // included; and the size of the 4:3 area it is stretched to.
-  const std::vector<uint8_t>& last_frame() const { return last_frame_; }
-  int last_frame_width() const { return last_width_; }
-  int last_frame_height() const { return last_height_; }
-  void logical_size(int& width, int& height) const;
-
-  // Shows the display now if it changed since it was last shown.
-  void present(bool force = false);
+  // The last picture shown, RGB at the display's size, pointer included; and
+  // where it stands in the window.
+  const std::vector<uint8_t>& last_frame() const { return shown_.rgb(); }
+  int last_frame_width() const { return shown_.width(); }
+  int last_frame_height() const { return shown_.height(); }
+  PixelRect picture_rect() const { return picture_; }
+  // How the picture reaches the window: "surface", "software" or "accelerated".
+  const std::string& presenter_name() const;
 
  private:
+  struct Presenter;
+  struct Speaker;
+
   void pump_events();
+  void push_key(std::string key);
+  void present();
   void toggle_fullscreen();
+  void set_relative_mouse(bool on);
+  void trace(const std::string& what);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0, texture_height_ = 0;
-  uint64_t shown_generation_ = ~0ull;
-  double last_present_ = -1;
-  uint64_t idle_generation_ = 0;
+  std::unique_ptr<Presenter> presenter_;
+  PresentationPolicy policy_;
+  SharpScaler scaler_;
+  PixelRect picture_;
+  bool full_redraw_ = true;
+  ShownPicture shown_;
   double last_activity_ = 0;
+  uint64_t activity_generation_ = 0;
   bool mouse_in_use_ = false;
-  unsigned clicked_buttons_ = 0;  // pressed since the program last read the mouse
+  bool confined_ = false, relative_ = false;
+  double hand_x_ = 0, hand_y_ = 0;  // the hand in display pixels, while relative
+  unsigned clicked_buttons_ = 0;    // pressed since the program last read the mouse
   std::deque<std::string> keys_;
-  std::vector<uint8_t> last_frame_;
-  int last_width_ = 0, last_height_ = 0;
-  struct Speaker;
   std::unique_ptr<Speaker> speaker_;
+  std::string program_;
+  FILE* trace_ = nullptr;  // frame log for the benchmark, when asked for
 };
 
 }  // namespace rt

@@ -17,6 +17,16 @@ struct MouseState {
   unsigned buttons = 0;  // MouseButton bits
 };
 
+// What a program is doing when it polls. A host that shows the picture as it
+// goes shows it only while the program waits, never between the erase and
+// the redraw of a frame.
+enum class PollKind {
+  Plain,      // an input poll of a layer of its own (the mouse driver's)
+  KeyRead,    // a key read, which never waits
+  ClockRead,  // a read of the time of day
+  Wait,       // a delay, a frame wait or a tune being played
+};
+
 struct Note {
   double hz = 0;  // 0 for a pause
   double seconds = 0;
@@ -32,6 +42,16 @@ class Host {
   // in its input, shows the display when it changed, and lets time pass a
   // little so that a polling loop does not burn a core.
   virtual void poll() = 0;
+  // poll() on behalf of a run-time operation of the given kind.
+  void poll_as(PollKind kind) {
+    struct Restore {
+      PollKind& kind;
+      ~Restore() { kind = PollKind::Plain; }
+    } restore{poll_kind_};
+    poll_kind_ = kind;
+    poll();
+  }
+  PollKind poll_kind() const { return poll_kind_; }
 
   // The next typed key text, if any: one character, or character 0 followed
   // by a scan code for a key without a character.
@@ -45,6 +65,9 @@ class Host {
 
   virtual bool has_mouse() = 0;
   virtual MouseState mouse() = 0;
+  // The mouse driver confines its pointer (an object held) or frees it; a
+  // host on a desktop keeps the hand inside its window meanwhile.
+  virtual void confine_mouse(bool) {}
 
   // A square-wave tone; seconds 0 or hz 0 silences. A new tone replaces the
   // one sounding. `ticks` is the duration as the program gave it.
@@ -64,6 +87,9 @@ class Host {
 
  protected:
   Display display_;
+
+ private:
+  PollKind poll_kind_ = PollKind::Plain;
 };
 
 // Thrown through a program to stop it: the host has been closed, or a test

@@ -154,7 +154,8 @@ void Surface::ellipse_arc(int cx, int cy, int rx, int ry, double start, double e
 
 void Surface::flood_fill(int x, int y, int fill, int border) {
   if (!clip_.contains(x, y) || get(x, y) == border) return;
-  std::vector<uint8_t> seen(static_cast<size_t>(width_ * height_), 0);
+  // One bit a pixel: small enough to come from the heap at every fill.
+  std::vector<bool> seen(static_cast<size_t>(width_ * height_), false);
   std::vector<std::pair<int, int>> stack{{x, y}};
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
@@ -172,7 +173,7 @@ void Surface::flood_fill(int x, int y, int fill, int border) {
       ++right;
     for (int px = left; px <= right; ++px) {
       const size_t p = static_cast<size_t>(sy * width_ + px);
-      seen[p] = 1;
+      seen[p] = true;
       pixels_[p] = static_cast<uint8_t>(fill);
       if (sy > clip_.y1) stack.emplace_back(px, sy - 1);
       if (sy < clip_.y2) stack.emplace_back(px, sy + 1);

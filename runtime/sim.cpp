@@ -371,13 +371,13 @@ int pixel_at(int x, int y) { return surface().get(x, y); }
 
 std::string read_key() {
   auto& h = rt::host();
-  h.poll();
+  h.poll_as(rt::PollKind::KeyRead);
   return h.next_key().value_or("");
 }
 
 long clock_ticks() {
   auto& h = rt::host();
-  h.poll();
+  h.poll_as(rt::PollKind::ClockRead);
   const long ticks = static_cast<long>(std::floor(h.time_of_day() * kTicksPerSecond + 1e-9));
   return std::clamp(ticks, 0L, kTicksPerDay - 1);
 }
@@ -386,12 +386,12 @@ float clock_seconds() { return static_cast<float>(static_cast<double>(clock_tick
 
 void delay_counts(float counts) {
   if (counts > 0) rt::host().wait(static_cast<double>(counts) * kSecondsPerCount);
-  rt::host().poll();
+  rt::host().poll_as(rt::PollKind::Wait);
 }
 
 void wait_frame(double period) {
   auto& h = rt::host();
-  h.poll();
+  h.poll_as(rt::PollKind::Wait);
   if (machine.last_frame_end >= 0) {
     double elapsed = h.time_of_day() - machine.last_frame_end;
     if (elapsed < 0) elapsed += 86400.0;  // midnight passed
@@ -421,7 +421,7 @@ void play_music(std::string_view macro) {
   auto& h = rt::host();
   h.music(std::string(macro), notes);
   h.wait(total);
-  h.poll();
+  h.poll_as(rt::PollKind::Wait);
 }
 
 void sound_beep() { rt::host().beep(); }

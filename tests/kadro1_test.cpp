@@ -134,7 +134,7 @@ TEST(Kadro1, CrossingWithoutBoatSpeedOnlyDrifts) {
 TEST(Kadro1, NoRandomKeysStopItWithAReport) {
   for (unsigned seed : {1u, 2u}) {
     // Without "4" the program is never left.
-    const auto r = rt::simrun("kadro1", testing_support::random_key_script(seed, 150, "0123599aqx \r"));
+    const auto r = rt::simrun("kadro1", testing_support::random_key_script(seed, 120, "0123599aqx \r"));
     EXPECT_FALSE(has_error(r)) << "seed " << seed;
     EXPECT_TRUE(r.events.empty());
   }

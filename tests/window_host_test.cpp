@@ -20,15 +20,30 @@ TEST(WindowHost, ShowsTheMenuAndTakesAKey) {
 
   ASSERT_EQ(host.last_frame_width(), 640);
   ASSERT_EQ(host.last_frame_height(), 350);
-  int w = 0, h = 0;
-  host.logical_size(w, h);
-  EXPECT_EQ(w * 3, h * 4);  // shown at 4:3
+  const rt::PixelRect picture = host.picture_rect();
+  EXPECT_EQ(picture.width * 3, picture.height * 4);  // shown at 4:3
   auto rgb = [&](int x, int y) {
     const auto* p = &host.last_frame()[static_cast<size_t>((y * 640 + x) * 3)];
     return rt::Rgb{p[0], p[1], p[2]};
   };
   EXPECT_EQ(rgb(160, 70), rt::ega_colour(4));  // the red title band
   EXPECT_EQ(rgb(5, 5), rt::ega_colour(10));    // the green background
+}
+
+// A held key repeats far faster than a program reads: what is typed ahead is
+// kept in order up to the keyboard buffer's size, the rest dropped.
+TEST(WindowHost, KeepsFifteenKeysTypedAhead) {
+  rt::WindowHost host("kinet");
+  for (char c : std::string("abcdefghijklmnopqrst")) {
+    SDL_Event key{};
+    key.type = SDL_TEXTINPUT;
+    key.text.text[0] = c;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+  }
+  host.poll();
+  std::string read;
+  while (const auto k = host.next_key()) read += *k;
+  EXPECT_EQ(read, "abcdefghijklmno");
 }
 
 }  // namespace

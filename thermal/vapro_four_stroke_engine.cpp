@@ -99,28 +99,28 @@ struct Engine {
   FigureStep one_atm, combustion, exhaust_opening;
 };
 
-constexpr Engine kPetrol{FourStroke::Petrol,
-                         4,
-                         50,
-                         0,
-                         80,
-                         6,
-                         40,
-                         kSparkPlug,
-                         line(430, 296, 581, 296, kGrey),
-                         line(430, 252, 430, 100, kGrey),
-                         line(581, 284, 581, 296)};
-constexpr Engine kDiesel{FourStroke::Diesel,
-                         8,
-                         20,
-                         0.5f,
-                         180,
-                         14,
-                         45,
-                         kInjector,
-                         line(430, 292, 581, 292, kGrey),
-                         line(430, 206, 444, 206, kGrey),
-                         line(581, 287, 581, 292)};
+constexpr Engine kPetrol{.kind = FourStroke::Petrol,
+                         .pixels_per_atm = 4,
+                         .expansion_peak = 50,
+                         .expansion_start = 0,
+                         .pressure_axis_top = 80,
+                         .p_label_row = 6,
+                         .start_band_bottom = 40,
+                         .fuel = kSparkPlug,
+                         .one_atm = line(430, 296, 581, 296, kGrey),
+                         .combustion = line(430, 252, 430, 100, kGrey),
+                         .exhaust_opening = line(581, 284, 581, 296)};
+constexpr Engine kDiesel{.kind = FourStroke::Diesel,
+                         .pixels_per_atm = 8,
+                         .expansion_peak = 20,
+                         .expansion_start = 0.5f,
+                         .pressure_axis_top = 180,
+                         .p_label_row = 14,
+                         .start_band_bottom = 45,
+                         .fuel = kInjector,
+                         .one_atm = line(430, 292, 581, 292, kGrey),
+                         .combustion = line(430, 206, 444, 206, kGrey),
+                         .exhaust_opening = line(581, 287, 581, 292)};
 
 // ---- Screens --------------------------------------------------------------------
 

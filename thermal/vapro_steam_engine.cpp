@@ -93,7 +93,7 @@ constexpr FigureStep kCylinderAtStart[] = {
 
 constexpr tk::Rect kChoicePanel{300, 2, 600, 85};
 constexpr tk::Rect kValueBox{340, 100, 560, 175}, kOuterValueBox{338, 98, 562, 177};
-const std::string kTheta = sim::char_string(233);
+constexpr std::string_view kTheta = "Θ";  // code page 437 character 233
 
 struct Source {
   std::string_view digit;       // "1" hot, "2" cold
@@ -118,7 +118,7 @@ void show_source_values(const Source& s, float celsius) {
 
 Chosen choose_temperature(const Source& s) {
   sim::fill_box(kChoicePanel.x1, kChoicePanel.y1, kChoicePanel.x2, kChoicePanel.y2, kGreen);
-  const std::string first_line = "Choisissez la température " + kTheta + std::string(s.digit) + " de la";
+  const std::string first_line = "Choisissez la température " + std::string(kTheta) + std::string(s.digit) + " de la";
   tk::double_outline(kOuterValueBox, kRed);
   show_source_values(s, s.low);
   const float celsius = tk::run_param_stepper({

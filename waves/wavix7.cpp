@@ -7,7 +7,7 @@
 #include "toolkit/marks.h"
 #include "waves/propagation.h"
 #include "waves/wavix7_turn.h"
-#include "waves/wavix_menu.h"
+#include "waves/wavix_series.h"
 
 namespace waves {
 namespace {

@@ -60,7 +60,8 @@ enum class Medium { Rope, Spring };
 // to the right), indices 0 to the last; entries no fill writes stay 0.
 class DisplacementTable {
  public:
-  explicit DisplacementTable(int last_index = 0) : entries_(last_index) {}
+  DisplacementTable() : entries_(0) {}
+  explicit DisplacementTable(int last_index) : entries_(last_index) {}
   int last_index() const { return entries_.last_index(); }
   // The entry at a real index rounded to nearest (halves upward); an index
   // outside the table stops the program with the run-time's report.

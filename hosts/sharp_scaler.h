@@ -1,0 +1,82 @@
+// Sharp scaling of the program's picture to a window: the picture keeps 4:3,
+// letterboxed, and every source pixel covers the same width and height on
+// screen, its edges blended over at most one device pixel (the picture as if
+// scaled up by a large whole factor with nearest-neighbour, then smoothly
+// down to the window).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace rt {
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+// The largest 4:3 rectangle centred in a window of the given size.
+PixelRect letterbox(int window_width, int window_height);
+
+// Which source pixels make up each pixel of one axis of the output, and how
+// much of it each covers (weights in 256ths, adding up to 256).
+class AxisTaps {
+ public:
+  struct Tap {
+    int source;
+    int weight;
+  };
+  AxisTaps() = default;
+  AxisTaps(int source_size, int output_size);
+  int source_size() const { return source_size_; }
+  int output_size() const { return static_cast<int>(first_.size()) - 1; }
+  // The taps of output pixel `o`.
+  const Tap* begin(int o) const { return taps_.data() + first_[static_cast<size_t>(o)]; }
+  const Tap* end(int o) const { return taps_.data() + first_[static_cast<size_t>(o) + 1]; }
+  // The output pixels that source pixels [from, to) reach.
+  void output_range(int from, int to, int& out_from, int& out_to) const;
+
+  // When no output pixel takes more than two source pixels (scaling up), each
+  // as a pair: `first` with `weight`, `second` with the rest (the same pixel
+  // when it is covered whole).
+  struct Pair {
+    int first, second, weight;
+  };
+  const std::vector<Pair>& pairs() const { return pairs_; }
+
+ private:
+  int source_size_ = 0;
+  std::vector<Pair> pairs_;
+  std::vector<int> first_{0};
+  std::vector<Tap> taps_;
+};
+
+// 32-bit pixels with the given channel shifts (the window's pixel format).
+struct PixelLayout {
+  int red_shift = 16, green_shift = 8, blue_shift = 0;
+};
+
+class SharpScaler {
+ public:
+  // Source of `source_width` × `source_height` RGB pixels to an output of
+  // `output_width` × `output_height`.
+  void resize(int source_width, int source_height, int output_width, int output_height);
+  int output_width() const { return columns_.output_size(); }
+  int output_height() const { return rows_.output_size(); }
+  const AxisTaps& columns() const { return columns_; }
+  const AxisTaps& rows() const { return rows_; }
+
+  // Scales the part of the output that the source rectangle `changed` reaches
+  // into `out` (32-bit pixels, `pitch` bytes a row, the output's top-left at
+  // `out`) and gives that part of the output.
+  PixelRect scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout);
+
+ private:
+  AxisTaps columns_, rows_;
+  int source_width_ = 0;
+  std::vector<uint16_t> row_cache_;  // source rows scaled across, 3 channels
+  std::vector<uint32_t> sums_;       // one output row being summed down
+};
+
+}  // namespace rt

@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Benchmark of the window host: a measurement, not a test (CI does not run it).
+
+Run through scripts/benchmark.sh, which installs what it needs and starts a
+virtual X server when there is no display. Measures, on the programs of a
+build folder:
+  - start to first frame, and a program switch (kinet -> kinet1);
+  - CPU of the idle menu, of each animation (KINET1 to KINET5) and of chromix
+    while an object is dragged;
+  - 200 rapid captures of KINET5's orbit, each checked for the satellite;
+  - simrun's speed per program, in virtual seconds per second.
+Times on screen are seen with xwd, so they include a capture's delay (about
+10 ms); where the window host logs its frames (SCIENCES_FRAME_LOG) the exact
+figure from the log is given beside.
+"""
+import argparse
+import os
+import re
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def run(*args, **kw):
+    return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+
+def thread_count(pid):
+    return len(os.listdir(f"/proc/{pid}/task"))
+
+
+class Xwd:
+    """A window or the whole screen as xwd captures it (32-bit TrueColor)."""
+
+    def __init__(self, target="root"):
+        data = subprocess.run(["xwd", "-silent", "-root" if target == "root" else "-id", *([] if target == "root" else [str(target)])],
+                              check=True, capture_output=True).stdout
+        header = struct.unpack(">25I", data[:100])
+        header_size, self.width, self.height = header[0], header[4], header[5]
+        self.bytes_per_line, ncolors = header[12], header[19]
+        self.pixels = data[header_size + ncolors * 12:]
+
+    def rgb(self, x, y):
+        i = y * self.bytes_per_line + x * 4
+        b, g, r = self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+        return r, g, b
+
+    def count(self, rgb, x0, y0, x1, y1):
+        """Pixels of exactly this colour in [x0, x1) x [y0, y1)."""
+        r, g, b = rgb
+        needle = re.compile(re.escape(bytes([b, g, r])))
+        n = 0
+        for y in range(max(0, y0), min(self.height, y1)):
+            row = self.pixels[y * self.bytes_per_line + x0 * 4: y * self.bytes_per_line + x1 * 4]
+            n += sum(1 for m in needle.finditer(row) if m.start() % 4 == 0)
+        return n
+
+
+class Program:
+    """A program of the build started in the window host."""
+
+    def __init__(self, bench, name, log=True):
+        self.bench, self.name = bench, name
+        env = dict(os.environ)
+        env.pop("SDL_VIDEODRIVER", None)
+        self.log = None
+        if log:
+            fd, self.log = tempfile.mkstemp(prefix="frames-", suffix=".log")
+            os.close(fd)
+            env["SCIENCES_FRAME_LOG"] = self.log
+        if bench.presenter:
+            env["SCIENCES_PRESENTER"] = bench.presenter
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([os.path.join(bench.hosts, name)], cwd=bench.hosts, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = None
+
+    def find_window(self):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], capture_output=True,
+                                 text=True).stdout.split()
+            if out:
+                self.window = out[-1]
+                subprocess.run(["xdotool", "windowfocus", "--sync", self.window], capture_output=True)
+                return self.window
+            time.sleep(0.01)
+        raise RuntimeError(f"no window for {self.name}")
+
+    def keys(self, *keys, pause=0.15):
+        for k in keys:
+            run("xdotool", "key", "--delay", "0", k)
+            time.sleep(pause)
+
+    def log_lines(self):
+        if not self.log:
+            return []
+        with open(self.log) as f:
+            return [line.split(" ", 1) for line in f.read().splitlines()]
+
+    def cpu_over(self, seconds, during=None):
+        """Share of one core used over `seconds`, while `during` runs if given."""
+        c0, t0 = cpu_seconds(self.process.pid), time.monotonic()
+        if during:
+            during(seconds)
+        else:
+            time.sleep(seconds)
+        return 100 * (cpu_seconds(self.process.pid) - c0) / (time.monotonic() - t0)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(3)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self.log:
+            os.unlink(self.log)
+
+
+def screen_centre_lit():
+    shot = Xwd()
+    return shot.rgb(shot.width // 2, shot.height // 2) != (0, 0, 0)
+
+
+class Bench:
+    def __init__(self, args):
+        self.hosts = os.path.abspath(args.hosts)
+        self.presenter = args.presenter
+        self.use_log = not args.no_frame_log
+        self.results = []
+
+    def report(self, what, value, unit, note=""):
+        self.results.append((what, value, unit, note))
+        print(f"{what:<46} {value:>9.1f} {unit:<8} {note}", flush=True)
+
+    # ---- Start and switch --------------------------------------------------
+
+    def first_frame(self, runs=5):
+        seen, logged = [], []
+        for _ in range(runs):
+            p = Program(self, "kinet", log=self.use_log)
+            try:
+                while not screen_centre_lit():
+                    if time.monotonic() - p.started > 5:
+                        raise RuntimeError("kinet showed nothing")
+                seen.append(time.monotonic() - p.started)
+                frames = [float(t) for t, what in p.log_lines() if what.startswith("frame")]
+                if frames:
+                    logged.append(frames[0] - p.started)
+            finally:
+                p.stop()
+            time.sleep(0.3)
+        self.report("start to first frame, seen (median)", 1000 * statistics.median(seen), "ms")
+        if logged:
+            self.report("start to first frame, logged (median)", 1000 * statistics.median(logged), "ms")
+
+    def program_switch(self, runs=5):
+        seen, logged = [], []
+        for _ in range(runs):
+            p = Program(self, "kinet", log=self.use_log)
+            try:
+                p.find_window()
+                time.sleep(0.5)
+                before = Xwd(p.window).pixels
+                t0 = time.monotonic()
+                run("xdotool", "key", "1")
+                while Xwd(p.window).pixels == before:
+                    if time.monotonic() - t0 > 5:
+                        raise RuntimeError("kinet1 did not show")
+                seen.append(time.monotonic() - t0)
+                lines = p.log_lines()
+                keys = [float(t) for t, what in lines if what == "key"]
+                started = [i for i, (t, what) in enumerate(lines) if what == "start kinet1"]
+                if keys and started:
+                    frame = next(float(t) for t, what in lines[started[0]:] if what.startswith("frame"))
+                    logged.append(frame - keys[-1])
+            finally:
+                p.stop()
+            time.sleep(0.3)
+        self.report("program switch kinet -> kinet1, seen (median)", 1000 * statistics.median(seen), "ms")
+        if logged:
+            self.report("program switch, key to frame logged (median)", 1000 * statistics.median(logged), "ms")
+
+    # ---- CPU -----------------------------------------------------------------
+
+    def idle_menu(self):
+        p = Program(self, "kinet", log=False)
+        try:
+            p.find_window()
+            time.sleep(1)
+            self.report("idle in the KINET menu", p.cpu_over(5), "% core", f"{thread_count(p.process.pid)} threads")
+        finally:
+            p.stop()
+
+    # From each program's title menu to its running animation.
+    ANIMATIONS = {
+        "kinet1": ["2", "2", "space"],
+        "kinet2": ["2", "Return", "Return", "space"],
+        "kinet3": ["2", "Return", "space"],
+        "kinet4": ["2", "1", "Return", "space"],
+        "kinet5": ["2", "Return", "n", "space"],
+    }
+
+    def animations(self, seconds=4):
+        for name, keys in self.ANIMATIONS.items():
+            p = Program(self, name, log=False)
+            try:
+                p.find_window()
+                time.sleep(0.5)
+                p.keys(*keys, pause=0.4)
+                self.report(f"{name.upper()} animating", p.cpu_over(seconds), "% core",
+                            f"{thread_count(p.process.pid)} threads")
+            finally:
+                p.stop()
+
+    def chromix_drag(self, seconds=4):
+        p = Program(self, "chromix", log=False)
+        try:
+            w = p.find_window()
+            time.sleep(1)
+
+            def at(x, y):  # a point of the 640 x 350 picture, in the window
+                geometry = run("xdotool", "getwindowgeometry", w)
+                width, height = map(int, re.search(r"Geometry: (\d+)x(\d+)", geometry).groups())
+                pw, ph = min(width, height * 4 // 3), min(height, width * 3 // 4)
+                return str((width - pw) // 2 + int((x + 0.5) * pw / 640)), str((height - ph) // 2 + int((y + 0.5) * ph / 350))
+
+            run("xdotool", "mousemove", "--window", w, *at(320, 300), "click", "3")
+            time.sleep(1.5)
+            run("xdotool", "mousemove", "--window", w, *at(215, 100), "click", "1")
+            time.sleep(1.5)
+            run("xdotool", "mousemove", "--window", w, *at(60, 120), "click", "1")  # takes up the red beam
+            time.sleep(0.5)
+
+            def drag(secs):
+                end = time.monotonic() + secs
+                step = 0
+                while time.monotonic() < end:
+                    dx = 6 if (step // 20) % 2 == 0 else -6
+                    run("xdotool", *sum((["mousemove_relative", "--", str(dx), "2" if dx > 0 else "-2",
+                                          "sleep", "0.016"] for _ in range(10)), []))
+                    step += 10
+
+            self.report("chromix dragging a beam", p.cpu_over(seconds, drag), "% core",
+                        f"{thread_count(p.process.pid)} threads")
+        finally:
+            p.stop()
+
+    # ---- Captures of the orbit ----------------------------------------------
+
+    def orbit_captures(self, count=200):
+        p = Program(self, "kinet5", log=False)
+        try:
+            w = p.find_window()
+            time.sleep(0.5)
+            p.keys(*self.ANIMATIONS["kinet5"], pause=0.4)
+            time.sleep(0.5)
+            missing = 0
+            for _ in range(count):
+                shot = Xwd(w)
+                # The orbit's part of the picture (x < 470, 20 <= y < 300).
+                sx, sy = shot.width / 640, shot.height / 350
+                if shot.count((255, 255, 85), 0, int(20 * sy), int(470 * sx), int(300 * sy)) < 4:
+                    missing += 1
+            self.report(f"KINET5 orbit captures without the satellite", missing, f"of {count}")
+        finally:
+            p.stop()
+
+    # ---- simrun --------------------------------------------------------------
+
+    SIMRUN = {
+        "kinet": "key 1\nwait 0.2\nkey 3\nwait 0.2\n",
+        "kinet1": "key 2\nwait 0.2\nkey 2\nkey Space\nwait 30\n",
+        "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 60\n",
+        "kinet3": "key 2\nkey Enter\nkey Space\nwait 60\n",
+        "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 60\n",
+        "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 60\n",
+        "chromix": "mouse 320 300\npress right\nwait 0.1\nrelease right\nwait 0.5\nmouse 215 100\npress left\n"
+                   "wait 0.05\nrelease left\nwait 0.5\nmouse 60 120\npress left\nwait 0.05\nrelease left\n"
+                   + "".join(f"mouse {60 + (i % 40) * 5} {120 + (i % 7)}\nwait 0.05\n" for i in range(600)),
+    }
+
+    def simrun_speed(self):
+        simrun = os.path.join(self.hosts, "simrun")
+        for name, script in self.SIMRUN.items():
+            virtual = sum(float(w) for w in re.findall(r"^wait (\S+)$", script, re.M))
+            t0 = time.monotonic()
+            subprocess.run([simrun, name, "-"], input=script, text=True, cwd=self.hosts, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            wall = time.monotonic() - t0
+            self.report(f"simrun {name}", virtual / wall, "virt s/s", f"{virtual:g} virtual s in {wall:.2f} s")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--hosts", default="build/hosts", help="folder of the built programs")
+    parser.add_argument("--presenter", help="SCIENCES_PRESENTER for the window host: surface, software, accelerated")
+    parser.add_argument("--no-frame-log", action="store_true", help="for a build whose host keeps no frame log")
+    parser.add_argument("--only", nargs="*", help="some of: first switch idle animations chromix orbit simrun")
+    args = parser.parse_args()
+    bench = Bench(args)
+    steps = {
+        "first": bench.first_frame,
+        "switch": bench.program_switch,
+        "idle": bench.idle_menu,
+        "animations": bench.animations,
+        "chromix": bench.chromix_drag,
+        "orbit": bench.orbit_captures,
+        "simrun": bench.simrun_speed,
+    }
+    for name in args.only or steps:
+        steps[name]()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
