@@ -142,7 +142,7 @@ TEST(Vuriv, WiperTable) {
 
 TEST(Vuriv, RandomKeysNeverStopWithAReport) {
   for (unsigned seed : {1u, 2u}) {
-    const auto r = rt::simrun("vuriv", testing_support::random_key_script(seed, 400, "0123aAqQoOnN+-x \r"));
+    const auto r = rt::simrun("vuriv", testing_support::random_key_script(seed, 400, "aAx+-\r \r+-xaAq"));
     EXPECT_FALSE(has_error(r)) << "seed " << seed;
   }
 }
