@@ -2,6 +2,7 @@
 // source) and SIRNA2 keys 1 and 2 (the moving receiver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "doppler/sirna_strip_model.h"
