@@ -80,6 +80,14 @@ TEST(Sillo1, SignalRunsItsPassesPausesOnTheStillPageAndReplaysOnEmptyGraphs) {
   EXPECT_EQ(replay.index(100, 10), kGreen);  // the band of the hint
 }
 
+TEST(Sillo1, ASignalRunTakesItsFramesAtTheScenesPeriod) {
+  // 152 frames of 0.03 s between the still page and the question; the keys
+  // typed ahead are read one a frame, then by the question and the menu.
+  const auto r = rt::simrun("sillo1", to_still_page('1') + "key Space\n" + idle_keys(152) + "key n\nkey 4\n");
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+  EXPECT_NEAR(r.elapsed, 0.8 + 152 * kRopePeriod, 0.1);
+}
+
 TEST(Sillo1, WaveStillPageAndTheDelayOfM) {
   // K = 1940 is frame A of the 27th pass, frame 53.
   const auto r = rt::simrun("sillo1", to_still_page('2') + "shot still\n" +
