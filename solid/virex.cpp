@@ -2,6 +2,8 @@
 // points M1 and M2 at chosen distances from the axis and types the angular
 // speed; the solid then turns, seen from the side and from above, leaving
 // the dotted paths of the points, and a pause shows their velocities.
+#include <optional>
+
 #include "solid/solid.h"
 #include "solid/virex_geometry.h"
 #include "toolkit/animation.h"
@@ -313,19 +315,31 @@ void freeze(const Rotation& r, float theta) {
 }
 
 // Runs the frames until the last one or until "Q".
+// The solid of a frame taken away once its pause check is over: the dots
+// and the axis stay.
+void leave_frame(const Rotation& r, float theta) {
+  turning_solid(r, theta, true);
+  trace_dots(r, theta);
+  sim::draw_line(200, 130, 200, 280, kMagenta);
+  sim::draw_line(200, 129, 200, 95, kWhite);
+}
+
+// Runs the frames until the last one or until "Q". A frame is taken away
+// just before the next one is drawn, so that the screen never shows the
+// solid missing between two frames.
 void rotate(const Rotation& r) {
   tk::FramePacer pacer;
+  std::optional<float> shown;
   for (float k = 0; frame_runs(r.w, k); k += 1) {
     const float theta = frame_angle(r.w, k);
     pacer.start();
+    if (shown) leave_frame(r, *shown);
     turning_solid(r, theta, false);
+    shown = theta;
     pacer.wait(kFramePeriod);
     if (tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze(r, theta); }) == tk::PauseResult::Leave) return;
-    turning_solid(r, theta, true);
-    trace_dots(r, theta);
-    sim::draw_line(200, 130, 200, 280, kMagenta);
-    sim::draw_line(200, 129, 200, 95, kWhite);
   }
+  if (shown) leave_frame(r, *shown);
 }
 
 // From the presentation page to the end of a rotation.

@@ -103,6 +103,12 @@ TEST(Sillo3, ReflectionOfASignalComesBackInvertedAndTheEndStaysStill) {
   EXPECT_TRUE(r.has_event("end 0"));
 }
 
+TEST(Sillo3, ReflectionChooserStopsAtZero) {
+  const auto r = rt::simrun("sillo3", "wait 0.2\nkey 2\nwait 0.3\nkey Space\nwait 0.3\n" + repeat('-', 70) +
+                                          "wait 0.2\ntext low.txt\nkey Enter\nwait 0.2\n");
+  EXPECT_TRUE(has_text(r.capture("low.txt"), 3, 29, "xM =  0 "));
+}
+
 TEST(Sillo3, WaveTrainIsOnTheRopeFromTheFirstFrame) {
   const auto r = rt::simrun("sillo3", reflection_to_run('3') + shoot_frame(1, kPeriod, "pause", "frame1") + "wait 9\n");
   EXPECT_FALSE(has_error(r));
@@ -117,7 +123,7 @@ std::string refraction_script(char scene, int v2_steps, char v2_key, int x1_plus
                   "key Enter\nwait 0.5\n" + repeat('+', x1_plus) + "key Enter\n" + repeat('-', x2_minus) +
                   "key Enter\n";
   // The wave runs as soon as M2 is chosen; the signal waits for a key.
-  if (scene == '4') s += "wait 0.3\ntext points.txt\nkey Space\nwait 0.3\n";
+  if (scene == '4') s += "wait 0.3\ntext points.txt\nshot points\nkey Space\nwait 0.3\n";
   return s;
 }
 
@@ -131,6 +137,10 @@ TEST(Sillo3, RefractionOfASignalChoosersAndPointsAtTheJunction) {
   EXPECT_FALSE(has_error(r));
   const auto& points = r.capture("points.txt");
   EXPECT_TRUE(has_text(points, 2, 50, "Vitesse V2 =  400 "));
+  // After M2 as after M1 the text colour is grey again.
+  const auto& colours = r.capture("points");
+  EXPECT_GT(count_colour(colours, 8, 24, 120, 31, 7), 0);
+  EXPECT_EQ(count_colour(colours, 8, 24, 120, 31, kYellow), 0);
   EXPECT_TRUE(has_text(points, 4, 2, "x1 =  0 "));
   EXPECT_TRUE(has_text(points, 4, 50, "x2 =  0 "));
   const auto& still = r.capture("still");

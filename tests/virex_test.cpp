@@ -9,16 +9,10 @@
 
 namespace {
 
-using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
+using testing_support::repeat;
 using namespace solid::virex;
-
-std::string repeat(std::string_view keys, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += keys;
-  return out;
-}
 
 // Past the title picture.
 constexpr std::string_view kTitleKey = "wait 0.5\nkey x\nwait 0.1\n";

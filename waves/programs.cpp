@@ -20,6 +20,7 @@ std::span<const rt::ProgramInfo> programs() {
       {"sillo1", sillo1_main},
       {"sillo3", sillo3_main},
       {"sillo4", sillo4_main},
+      {"crosig", crosig_main},
   };
   // clang-format on
   return kPrograms;

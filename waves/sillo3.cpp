@@ -6,6 +6,7 @@
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 #include "waves/engine/wave_engine.h"
+#include "waves/rope_point.h"
 #include "waves/ropes.h"
 #include "waves/sillo3_tables.h"
 
@@ -160,39 +161,12 @@ void rope_with_fixed_end(float y, float end_y1, float end_y2) {
   sim::draw_line(451, end_y1, 451, end_y2);
 }
 
-void print_xm(float xm) { sim::print_at(3, 29, "xM = ", xm); }
-
 // The choice of M above the rope at rest, on the still page.
 float choose_reflection_point() {
   wave::select_page(Page::Still);
   rope_with_fixed_end(100, 95, 105);
   tk::put_texts({{14, 2, "0"}, {14, 58, "450"}});
-  tk::prompt_band({50, 120, 550, 170}, kGreen,
-                  {{17, 13, "Choisissez l'abscisse d'un point M de la corde"},
-                   {19, 13, "Utilisez les touches + et - puis faites entrée"}});
-  sim::fill_box(200, 2, 320, 35, kGreen);
-  const auto show = [](float xm) {
-    print_xm(xm);
-    tk::symbol_disc(xm - 5, 95, 3, 0, false);
-    tk::symbol_disc(xm + 5, 95, 3, 0, false);
-    tk::symbol_disc(xm, 95, 3, kYellow, false);
-  };
-  show(300);
-  const float xm = tk::run_param_stepper({.start = 300, .step = 5, .low = 0, .high = 445, .show_value = show});
-  sim::fill_box(200, 2, 320, 35, kRed);
-  sim::set_colors(kYellow);
-  print_xm(xm);
-  sim::set_colors(kGrey);
-  tk::symbol_disc(xm, 95, 3, 0, false);
-  tk::symbol_disc(xm, 100, 3, kYellow, false);
-  sim::set_viewport(50, 120, 550, 170);
-  sim::clear_screen();
-  tk::prompt_band({50, 120, 550, 140}, kGreen, {{17, 17, "Appuyez sur une touche pour continuer"}});
-  tk::wait_any_key();
-  sim::clear_screen();
-  sim::reset_viewport();
-  sim::clear_screen();
-  return xm;
+  return choose_point_m(445);
 }
 
 void run_reflection(Run& run, bool signal) {

@@ -5,6 +5,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
+#include "waves/rope_point.h"
 #include "waves/sillo3_tables.h"
 
 namespace waves::sillo3 {
@@ -93,23 +94,15 @@ void print_celerities(float v2, bool wave) {
 float choose_point(std::string_view heading, std::string_view name, float start, float low, float high) {
   tk::prompt_band({50, 120, 550, 170}, kGreen,
                   {{17, 13, heading}, {19, 13, "Utilisez les touches + et - puis faites entrée"}});
-  sim::fill_box(225, 2, 355, 35, kGreen);
-  const auto print = [name](float x) { sim::print_at(3, 32, name, x); };
-  const auto show = [print](float x) {
-    print(x);
-    tk::symbol_disc(x + 295, 95, 3, 0, false);
-    tk::symbol_disc(x + 305, 95, 3, 0, false);
-    tk::symbol_disc(x + 300, 95, 3, kYellow, false);
-  };
-  show(start);
-  const float x = tk::run_param_stepper({.start = start, .step = 5, .low = low, .high = high, .show_value = show});
-  sim::fill_box(225, 2, 355, 35, kRed);
-  sim::set_colors(kYellow);
-  print(x);
-  sim::set_colors(kGrey);
-  tk::symbol_disc(x + 300, 95, 3, 0, false);
-  tk::symbol_disc(x + 300, 100, 3, kYellow, false);
-  return x;
+  return choose_rope_point({.box = {225, 2, 355, 35},
+                            .row = 3,
+                            .column = 32,
+                            .name = name,
+                            .screen_offset = 300,
+                            .start = start,
+                            .low = low,
+                            .high = high,
+                            .step = 5});
 }
 
 void choose_points(Run& run, bool wave) {
