@@ -293,10 +293,10 @@ class Bench:
     SIMRUN = {
         "kinet": "key 1\nwait 0.2\nkey 3\nwait 0.2\n",
         "kinet1": "key 2\nwait 0.2\nkey 2\nkey Space\nwait 30\n",
-        "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 60\n",
-        "kinet3": "key 2\nkey Enter\nkey Space\nwait 60\n",
-        "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 60\n",
-        "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 60\n",
+        "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 600\n",
+        "kinet3": "key 2\nkey Enter\nkey Space\nwait 600\n",
+        "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 600\n",
+        "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 600\n",
         "chromix": "mouse 320 300\npress right\nwait 0.1\nrelease right\nwait 0.5\nmouse 215 100\npress left\n"
                    "wait 0.05\nrelease left\nwait 0.5\nmouse 60 120\npress left\nwait 0.05\nrelease left\n"
                    + "".join(f"mouse {60 + (i % 40) * 5} {120 + (i % 7)}\nwait 0.05\n" for i in range(600)),
