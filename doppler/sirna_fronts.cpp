@@ -2,7 +2,7 @@
 // nearer to a receiver (SIRNA3, SIRNA1 key 1) or moves away from it (SIRNA4,
 // SIRNA1 key 2); a time axis marks each emission in yellow and each arrival
 // at the receiver in red, with a click for each, on two pages of the 640 × 200
-// mode.
+// mode, with the pages of the wave engine.
 #include "doppler/doppler.h"
 #include "doppler/sirna_boxes.h"
 #include "doppler/sirna_fronts_model.h"
@@ -10,6 +10,7 @@
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
 #include "toolkit/screens.h"
+#include "waves/engine/wave_engine.h"
 
 namespace doppler {
 namespace {
@@ -21,18 +22,6 @@ constexpr float kRed = 4, kYellow = 14, kWhite = 15;
 constexpr float kLineY = 120;
 constexpr float kFramePeriod = 0.1f;
 constexpr float kEmissionHz = 500, kReceptionHz = 1000, kClickTicks = 0.1f;
-
-// The drawing page 2 while page 1 shows, and the other way round; page 0
-// for both.
-void select_page_a() { sim::set_screen(8, 2, 1); }
-void select_page_b() { sim::set_screen(8, 1, 2); }
-void select_still_page() { sim::set_screen(8); }
-void on_both_pages(const auto& draw) {
-  select_page_a();
-  draw();
-  select_page_b();
-  draw();
-}
 
 tk::DigitBoxEntry source_speed_entry() {
   return {.opening = tk::EntryOpening::FullClear,
@@ -141,10 +130,10 @@ void frame(const Run& run, int k, int pass, float shown, const Rect& wipe, bool 
 void final_prompt(const Run& run) {
   constexpr std::string_view kPrompt = "Appuyez   sur une touche pour continuer";
   if (run.v.ends_on_still_page) {
-    select_still_page();
+    wave::select_page(wave::Page::Still);
     sim::print_at(20, 23, kPrompt);
   } else {
-    on_both_pages([&] { sim::print_at(20, 23, kPrompt); });
+    wave::draw_on_both_pages([&] { sim::print_at(20, 23, kPrompt); });
   }
   tk::wait_any_key();
 }
@@ -157,14 +146,14 @@ void run_wave_fronts(FrontsRun which) {
   run.speed = tk::run_digit_box_entry(source_speed_entry());
 
   sim::set_screen(8);
-  on_both_pages([&] {
+  wave::draw_on_both_pages([&] {
     time_axis();
     if (run.v.axis_texts) run.v.axis_texts(run.speed);
   });
   run.receiver = receiver_x(run.v.motion, run.speed);
   run.arrivals = arrival_times(run.v.motion, typed_hundredths(run.speed));
 
-  on_both_pages([&] {
+  wave::draw_on_both_pages([&] {
     medium_and_receiver(run.receiver);
     sim::draw_circle(source_x(run.v.motion, 0, run.speed), kLineY, 3, kYellow);
     sim::print_at(20, 23, "Appuyez sur une touche pour continuer");
@@ -174,13 +163,13 @@ void run_wave_fronts(FrontsRun which) {
   for (int k = 0; k < kFronts; ++k) {
     sim::play_tone(kEmissionHz, kClickTicks);
     const float mark_x = axis_x(kEmissionPeriod * static_cast<float>(k));
-    on_both_pages([&] { sim::draw_line(mark_x, 19, mark_x, 10, kYellow); });
+    wave::draw_on_both_pages([&] { sim::draw_line(mark_x, 19, mark_x, 10, kYellow); });
     const Rect& wipe = k == kFronts - 1 ? run.v.last_phase_wipe : run.v.wipe;
     const Phase p = phase(k);
     for (int t = p.first; t <= p.last; t += 2) {
-      select_page_a();
+      wave::select_page(wave::Page::A);
       frame(run, k, t, static_cast<float>(t), wipe, true);
-      select_page_b();
+      wave::select_page(wave::Page::B);
       frame(run, k, t, static_cast<float>(t + 1), wipe, false);
     }
   }

@@ -119,6 +119,13 @@ void polyline(std::initializer_list<Point> points, float x, float colour) {
   }
 }
 
+// A wheel's inside cleared of the body's red, and its rim drawn again.
+void clear_wheel(float x, float y, float radius) {
+  sim::draw_circle(x, y, radius, 0);
+  sim::fill_region(x, y, 0);
+  sim::draw_circle(x, y, radius, kYellow);
+}
+
 // The tractor with its body filled red, its wheels and its cab window.
 void draw_tractor(const SpokeTable& t, float x, Outline outline) {
   sim::draw_circle(x, 150, kBigRadius);
@@ -130,11 +137,8 @@ void draw_tractor(const SpokeTable& t, float x, Outline outline) {
   }
   polyline({{0, 160}, {0, 135}, {-40, 135}}, x, kRed);
   sim::fill_region(x, 100, kRed);
-  for (const auto& [cx, cy, radius] : {std::tuple{x, 150.0f, kBigRadius}, std::tuple{x + 100, 168.0f, kSmallRadius}}) {
-    sim::draw_circle(cx, cy, radius, 0);
-    sim::fill_region(cx, cy, 0);
-    sim::draw_circle(cx, cy, radius, kYellow);
-  }
+  clear_wheel(x, 150, kBigRadius);
+  clear_wheel(x + 100, 168, kSmallRadius);
   polyline({{42, 79}, {52, 115}, {-40, 115}, {-40, 79}, {42, 79}}, x, 0);
   sim::fill_region(x, 85, 0);
   if (outline == Outline::Composition) trajectories(t, 0, 639, 3);

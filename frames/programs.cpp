@@ -9,6 +9,8 @@ std::span<const rt::ProgramInfo> programs() {
       {"kadro1", kadro1_main},
       {"kadro2", kadro2_main},
       {"kadro4", kadro4_main},
+      {"kadro5", kadro5_main},
+      {"kadro6", kadro6_main},
   };
   return kPrograms;
 }

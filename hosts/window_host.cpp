@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "hosts/square_wave.h"
 #include "runtime/cp437.h"
 #include "runtime/utf8.h"
 
@@ -88,6 +89,11 @@ struct WindowHost::Presenter {
       renderer = SDL_CreateRenderer(window, -1, flags);
       if (renderer) name = wanted;
     }
+    // A video driver without pixels of its own for a window gets a renderer.
+    if (!renderer && !SDL_GetWindowSurface(window)) {
+      renderer = SDL_CreateRenderer(window, -1, 0);
+      if (renderer) name = "accelerated";
+    }
   }
   ~Presenter() {
     if (texture) SDL_DestroyTexture(texture);
@@ -151,21 +157,12 @@ struct WindowHost::Presenter {
 
 // ---- Speaker -------------------------------------------------------------
 
-// A square wave fed by the audio callback: a queue of notes, the first one
-// sounding. The device is opened at the first sound; none gives silence.
+// The square wave, played by the audio device's callback. The device is
+// opened at the first sound; none gives silence.
 struct WindowHost::Speaker {
-  // A tone shorter than this is a click: it sounds this long, at full
-  // strength, so that it can be heard; a cut does not shorten it further.
-  static constexpr double kClickSeconds = 0.012;
-  static constexpr int16_t kLevel = 6000, kClickLevel = 12000;
-
   SDL_AudioDeviceID device = 0;
   bool tried = false;
-  int rate = 44100;
-  std::deque<Note> notes;  // guarded by the audio device lock
-  double phase = 0;
-  double left = 0;    // seconds left of the front note
-  double played = 0;  // seconds played of the front note
+  SquareWave wave;  // guarded by the audio device lock
 
   ~Speaker() {
     if (device)
@@ -185,61 +182,22 @@ struct WindowHost::Speaker {
       want.format = AUDIO_S16SYS;
       want.channels = 1;
       want.samples = 512;
-      want.callback = &Speaker::callback;
+      want.callback = [](void* self, Uint8* stream, int len) {
+        static_cast<Speaker*>(self)->wave.fill(reinterpret_cast<int16_t*>(stream), len / 2);
+      };
       want.userdata = this;
       const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-      if (id) rate = have.freq;
+      if (id) wave.set_rate(have.freq);
       return id;
     });
     if (device) SDL_PauseAudioDevice(device, 0);
     return device != 0;
   }
 
-  static void callback(void* self, Uint8* stream, int len) {
-    static_cast<Speaker*>(self)->fill(reinterpret_cast<int16_t*>(stream), len / 2);
-  }
-
-  void start_front() {
-    left = notes.empty() ? 0 : notes.front().seconds;
-    if (!notes.empty() && notes.front().hz > 0) left = std::max(left, kClickSeconds);
-    played = 0;
-  }
-
-  void fill(int16_t* out, int samples) {
-    const double dt = 1.0 / rate;
-    for (int i = 0; i < samples; ++i) {
-      while (!notes.empty() && left <= 0) {
-        notes.pop_front();
-        start_front();
-      }
-      int16_t v = 0;
-      if (!notes.empty()) {
-        const Note& n = notes.front();
-        if (n.hz > 20 && n.hz < 20000) {
-          phase += n.hz * dt;
-          phase -= std::floor(phase);
-          const int16_t level = n.seconds < kClickSeconds ? kClickLevel : kLevel;
-          v = phase < 0.5 ? level : static_cast<int16_t>(-level);
-        }
-        left -= dt;
-        played += dt;
-      }
-      out[i] = v;
-    }
-  }
-
-  // A new sequence replaces what sounds; an empty one cuts it, a click
-  // excepted, which ends at its audible length.
   void play(const std::vector<Note>& sequence) {
     if (!open()) return;
     SDL_LockAudioDevice(device);
-    if (sequence.empty() && !notes.empty() && notes.front().hz > 0 && notes.front().seconds < kClickSeconds) {
-      notes.resize(1);
-      left = std::max(0.0, kClickSeconds - played);
-    } else {
-      notes.assign(sequence.begin(), sequence.end());
-      start_front();
-    }
+    wave.play(sequence);
     SDL_UnlockAudioDevice(device);
   }
 };
@@ -250,7 +208,8 @@ WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Spe
   // The window's own pixels, sent straight to the display server: by default
   // SDL would back them with an OpenGL texture, a core's work without a GPU.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  // The video drivers tried in turn report their own failures at length.
+  if (quietly([] { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }) != 0)
     throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() +
                              "); start it from a desktop session");
   // Drivers that show nothing are for tests, and only when asked for.
@@ -292,9 +251,35 @@ void WindowHost::trace(const std::string& what) {
   std::fflush(trace_);
 }
 
+// With a window manager, its own full screen. Without one (it leaves frame
+// extents unset) SDL's full screen resizes nothing yet reports the screen's
+// size, so the picture came out cropped: there the window itself is made
+// borderless and as large as the screen, and put back after.
 void WindowHost::toggle_fullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else if (spanning_screen_) {
+    spanning_screen_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  } else {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool managed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                         (top > 0 || left > 0 || bottom > 0 || right > 0);
+    SDL_Rect screen{};
+    if (managed || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+      spanning_screen_ = true;
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+      SDL_RaiseWindow(window_);
+    }
+  }
   full_redraw_ = true;
   display_.touch();
 }
@@ -315,10 +300,12 @@ void WindowHost::set_relative_mouse(bool on) {
     hand_x_ = (wx - picture_.x) * scale_x;
     hand_y_ = (wy - picture_.y) * scale_y;
     relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+    trace(relative_ ? "mouse held" : "mouse not held");
     return;
   }
   SDL_SetRelativeMouseMode(SDL_FALSE);
   relative_ = false;
+  trace("mouse free");
   // The desktop pointer comes back where the drawn one stands, so that
   // nothing jumps when the program follows the hand again.
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)

@@ -68,6 +68,8 @@ class WindowHost : public Host {
   PresentationPolicy policy_;
   SharpScaler scaler_;
   PixelRect picture_;
+  bool spanning_screen_ = false;  // full screen without a window manager
+  PixelRect windowed_;            // the window's place before that
   bool full_redraw_ = true;
   ShownPicture shown_;
   double last_activity_ = 0;

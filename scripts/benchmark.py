@@ -5,7 +5,8 @@ Run through scripts/benchmark.sh, which installs what it needs and starts a
 virtual X server when there is no display. Measures, on the programs of a
 build folder:
   - start to first frame, and a program switch (kinet -> kinet1);
-  - CPU of the idle menu, of each animation (KINET1 to KINET5) and of chromix
+  - CPU of the idle menu, of each animation (KINET1 to KINET5, WAVIX1 to WAVIX7,
+    HARMO) and of chromix
     while an object is dragged;
   - 200 rapid captures of KINET5's orbit, each checked for the satellite;
   - simrun's speed per program, in virtual seconds per second.
@@ -212,6 +213,14 @@ class Bench:
         "kinet3": ["2", "Return", "space"],
         "kinet4": ["2", "1", "Return", "space"],
         "kinet5": ["2", "Return", "n", "space"],
+        "wavix1": ["2", "space"],
+        "wavix2": ["2", "space"],
+        "wavix3": ["2", "space"] + ["Return"] * 5 + ["space"],
+        "wavix4": ["2", "space", "space"],
+        "wavix5": ["2", "space", "space"],
+        "wavix6": ["2", "space"] + ["Return"] * 4 + ["space"],
+        "wavix7": ["2", "space"],
+        "harmo": ["Return"] * 3 + ["space"],
     }
 
     def animations(self, seconds=4):
@@ -284,10 +293,10 @@ class Bench:
     SIMRUN = {
         "kinet": "key 1\nwait 0.2\nkey 3\nwait 0.2\n",
         "kinet1": "key 2\nwait 0.2\nkey 2\nkey Space\nwait 30\n",
-        "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 60\n",
-        "kinet3": "key 2\nkey Enter\nkey Space\nwait 60\n",
-        "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 60\n",
-        "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 60\n",
+        "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 600\n",
+        "kinet3": "key 2\nkey Enter\nkey Space\nwait 600\n",
+        "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 600\n",
+        "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 600\n",
         "chromix": "mouse 320 300\npress right\nwait 0.1\nrelease right\nwait 0.5\nmouse 215 100\npress left\n"
                    "wait 0.05\nrelease left\nwait 0.5\nmouse 60 120\npress left\nwait 0.05\nrelease left\n"
                    + "".join(f"mouse {60 + (i % 40) * 5} {120 + (i % 7)}\nwait 0.05\n" for i in range(600)),

@@ -16,7 +16,6 @@ namespace solid {
 namespace {
 
 using namespace virex;
-using sim::kTextColour;
 using tk::Text;
 
 constexpr float kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kYellow = 14, kWhite = 15;
@@ -70,8 +69,8 @@ constexpr TitlePhase kTitlePhases[] = {
     {{1, 2, 5, 4}, {9, 10}},
 };
 // The picture turns by a few steps a frame, a phase in about four seconds.
-constexpr int kTitleStepsPerFrame = 16;
-constexpr double kTitleFramePeriod = 0.08;
+constexpr int kTitleStepsPerFrame = 8;
+constexpr double kTitleFramePeriod = 0.04;
 
 // Turns the cylinder until a key is typed.
 void title_animation() {
@@ -79,7 +78,7 @@ void title_animation() {
   for (;;) {
     for (const TitlePhase& phase : kTitlePhases) {
       for (float a = 0; a <= 1.57f; a += 0.002f) {
-        if (steps % kTitleStepsPerFrame == 0 && !sim::read_key().empty()) return;
+        if (!sim::read_key().empty()) return;
         for (int i = 0; i < 4; ++i)
           cylinder_line(a + 1.57f * static_cast<float>(i), phase.top[i], i < 2 ? phase.side[i] : kNoSide);
         sim::draw_line(320, 90, 320, 60);

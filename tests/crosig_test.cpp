@@ -104,6 +104,13 @@ TEST(Crosig, StageGraphsStartAndEndWhereTheyShould) {
   EXPECT_GT(count_colour(f, 102, 140, 470, 159, kLightRed), 0);  // the first signal passed M
 }
 
+TEST(Crosig, TheChoiceOfMStopsAt540) {
+  const auto r = rt::simrun("crosig", "wait 0.2\nkey Space\nwait 0.2\ntype " + std::string(60, '+') +
+                                          "\nwait 0.2\nkey Enter\nwait 0.2\ntext chosen.txt\nshot chosen\n");
+  EXPECT_TRUE(has_text(r.capture("chosen.txt"), 3, 29, "xM =  540 "));
+  EXPECT_EQ(r.capture("chosen").index(540, 99), kYellow);  // the circle on the rope
+}
+
 TEST(Crosig, NoRandomKeysStopItWithAReport) {
   for (unsigned seed : {1u, 2u}) {
     const auto r = rt::simrun("crosig", testing_support::random_key_script(seed, 300, "aAx +-\r"));

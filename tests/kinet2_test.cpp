@@ -12,12 +12,7 @@ namespace {
 using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
-
-std::string repeat(std::string_view keys, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += keys;
-  return out;
-}
+using testing_support::repeat;
 
 // A "type" command for keys that may be empty.
 std::string type(const std::string& keys) { return keys.empty() ? "" : "type " + keys + "\n"; }

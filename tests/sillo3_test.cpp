@@ -103,6 +103,37 @@ TEST(Sillo3, ReflectionOfASignalComesBackInvertedAndTheEndStaysStill) {
   EXPECT_TRUE(r.has_event("end 0"));
 }
 
+TEST(Sillo3, ChoosersStopAtTheirLimits) {
+  struct Case {
+    const char* keys;  // to the chooser, then the steps
+    int row, column;
+    const char* shown;
+  };
+  const std::string many_plus = repeat('+', 70), many_minus = repeat('-', 70);
+  const Case cases[] = {
+      {"key 2\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "xM =  445 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  400 "},
+      {"key 5\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  500 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\n", 3, 32, "x1 =  0 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\nkey Enter\n", 3, 32, "x2 =  300 "},
+  };
+  for (const auto& c : cases) {
+    const auto up = rt::simrun("sillo3", std::string("wait 0.2\n") + c.keys + many_plus + "wait 0.3\ntext t.txt\n");
+    EXPECT_TRUE(has_text(up.capture("t.txt"), c.row, c.column, c.shown)) << c.keys;
+  }
+  // The lower limits: 0 for M, 100 for v2, -300 for M1, 0 for M2.
+  const Case low[] = {
+      {"key 2\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "xM =  0 "},
+      {"key 5\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  100 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\n", 3, 32, "x1 = -300 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\nkey Enter\n", 3, 32, "x2 =  0 "},
+  };
+  for (const auto& c : low) {
+    const auto down = rt::simrun("sillo3", std::string("wait 0.2\n") + c.keys + many_minus + "wait 0.3\ntext t.txt\n");
+    EXPECT_TRUE(has_text(down.capture("t.txt"), c.row, c.column, c.shown)) << c.keys;
+  }
+}
+
 TEST(Sillo3, WaveTrainIsOnTheRopeFromTheFirstFrame) {
   const auto r = rt::simrun("sillo3", reflection_to_run('3') + shoot_frame(1, kPeriod, "pause", "frame1") + "wait 9\n");
   EXPECT_FALSE(has_error(r));
@@ -117,7 +148,7 @@ std::string refraction_script(char scene, int v2_steps, char v2_key, int x1_plus
                   "key Enter\nwait 0.5\n" + repeat('+', x1_plus) + "key Enter\n" + repeat('-', x2_minus) +
                   "key Enter\n";
   // The wave runs as soon as M2 is chosen; the signal waits for a key.
-  if (scene == '4') s += "wait 0.3\ntext points.txt\nkey Space\nwait 0.3\n";
+  if (scene == '4') s += "wait 0.3\ntext points.txt\nshot points\nkey Space\nwait 0.3\n";
   return s;
 }
 
@@ -131,6 +162,10 @@ TEST(Sillo3, RefractionOfASignalChoosersAndPointsAtTheJunction) {
   EXPECT_FALSE(has_error(r));
   const auto& points = r.capture("points.txt");
   EXPECT_TRUE(has_text(points, 2, 50, "Vitesse V2 =  400 "));
+  // After M2 as after M1 the text colour is grey again.
+  const auto& colours = r.capture("points");
+  EXPECT_GT(count_colour(colours, 8, 24, 120, 31, 7), 0);
+  EXPECT_EQ(count_colour(colours, 8, 24, 120, 31, kYellow), 0);
   EXPECT_TRUE(has_text(points, 4, 2, "x1 =  0 "));
   EXPECT_TRUE(has_text(points, 4, 50, "x2 =  0 "));
   const auto& still = r.capture("still");

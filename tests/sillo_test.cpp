@@ -80,14 +80,33 @@ TEST(Sillo1, SignalRunsItsPassesPausesOnTheStillPageAndReplaysOnEmptyGraphs) {
   EXPECT_EQ(replay.index(100, 10), kGreen);  // the band of the hint
 }
 
+TEST(Sillo1, ASignalRunTakesItsFramesAtTheScenesPeriod) {
+  // 152 frames of 0.03 s between the still page and the question; the keys
+  // typed ahead are read one a frame, then by the question and the menu.
+  const auto r = rt::simrun("sillo1", to_still_page('1') + "key Space\n" + idle_keys(152) + "key n\nkey 4\n");
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+  EXPECT_NEAR(r.elapsed, 0.8 + 152 * kRopePeriod, 0.1);
+}
+
+TEST(Sillo1, TheSignalChosenAgainShowsTheSamePulse) {
+  // A whole run, "n", then the scene again from the menu: the crest at
+  // x = 150 for K = 600 once more.
+  const auto r = rt::simrun("sillo1", to_still_page('1') + "key Space\n" + idle_keys(152) + "key n\nwait 6\n" +
+                                          to_still_page('1') + shoot_frame(61, kRopePeriod, "pause", "frame61") +
+                                          "wait 4\nkey n\n");
+  EXPECT_EQ(r.capture("frame61").index(150, 45), kGrey);
+  EXPECT_EQ(r.capture("frame61").index(150, 70), 0);
+}
+
 TEST(Sillo1, WaveStillPageAndTheDelayOfM) {
-  // K = 1940 is frame A of the 27th pass, frame 53.
+  // K = 1940 is frame A of the 27th pass, frame 53; "A" pauses as "a" does.
   const auto r = rt::simrun("sillo1", to_still_page('2') + "shot still\n" +
-                                          shoot_frame(53, kRopePeriod, "pause", "frame53") + "wait 5\nkey n\n");
+                                          shoot_frame(53, kRopePeriod, "pause", "frame53", 'A') + "wait 5\nkey n\n");
   const auto& still = r.capture("still");
   EXPECT_EQ(still.index(0, 39), kGrey);  // entry 2200 = 39
   EXPECT_EQ(still.index(3, 40), kGrey);
   EXPECT_EQ(still.index(3, 39), 0);
+  EXPECT_TRUE(has_text(r.capture("pause.txt"), 2, 15, "Appuyer sur une touche  pour relancer"));
   const auto& f = r.capture("frame53");
   // The M graph on its axis until K = 1950 (x = 351, 352), off it at 1940.
   EXPECT_EQ(f.index(351, 160), kLightRed);
@@ -189,13 +208,15 @@ TEST(Sillo4, WaveFrontArrowAndJoinedSamples) {
 TEST(Sillo4, PropertiesRunsDownToTenAndGoesBackToTheMenu) {
   // c = 400: pass step 5, K from 2400 down to 10, 479 passes.
   const int frames = 958;
-  const auto r = rt::simrun("sillo4", properties_script("", "", "", "", "") + "text points.txt\nkey Space\n" +
-                                          idle_keys(frames - 1) + "key a\n" + wait_for_frames(frames, 0.02) +
-                                          "text pause.txt\nkey Space\nkey 4\nwait 0.3\n");
+  const auto r =
+      rt::simrun("sillo4", properties_script("", "", "", std::string(40, '-'), "") + "text points.txt\nkey Space\n" +
+                               idle_keys(frames - 1) + "key a\n" + wait_for_frames(frames, 0.02) +
+                               "text pause.txt\nkey Space\nkey 4\nwait 0.3\n");
   EXPECT_FALSE(has_error(r));
   const auto& points = r.capture("points.txt");
   EXPECT_TRUE(has_text(points, 1, 5, "Fréquence N =  2 "));
   EXPECT_TRUE(has_text(points, 3, 5, "Longueur d'onde =  200 "));
+  EXPECT_TRUE(has_text(points, 2, 50, "X1 =  20 "));  // the spring's chooser stops at 20
   EXPECT_TRUE(has_text(r.capture("pause.txt"), 19, 17, "Appuyer sur une touche pour relancer"));
   EXPECT_TRUE(r.has_event("end 0"));
 }

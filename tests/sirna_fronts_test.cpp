@@ -78,9 +78,13 @@ TEST(WaveFronts, Sirna1SpeedAndPeriodTexts) {
     int row, column;
     const char* text;
   } cases[] = {
-      {'1', "090", 5, 67, "V = .9 *C"},   {'1', "090", 6, 65, "Tr  =  .1 *"},  // V ≤ 0.9 holds for 0,90
-      {'1', "053", 6, 65, "Tr  =  .47 Ts"}, {'1', "100", 6, 65, "          "},  // no Tr line above 0.9
-      {'2', "053", 5, 1, "V =  .53 *C"},  {'2', "053", 6, 1, "Tr  =  1.53 *"}, {'2', "146", 6, 1, "Tr  =  2.46 *"},
+      {'1', "090", 5, 67, "V = .9 *C"},      // the speed as the run-time prints it
+      {'1', "090", 6, 65, "Tr  =  .1 *"},    // V ≤ 0.9 holds for 0,90
+      {'1', "053", 6, 65, "Tr  =  .47 Ts"},  // "Ts" stands over the "*"
+      {'1', "100", 6, 65, "          "},     // no Tr line above 0.9
+      {'2', "053", 5, 1, "V =  .53 *C"},     // the hundredths typed, not .52
+      {'2', "053", 6, 1, "Tr  =  1.53 *"},   // nor 1.52
+      {'2', "146", 6, 1, "Tr  =  2.46 *"},   // nor 2.45
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.key) + " " + c.digits);

@@ -2,7 +2,10 @@
 // source) and SIRNA2 keys 1 and 2 (the moving receiver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "doppler/sirna_strip_model.h"
 #include "tests/test_support.h"
@@ -78,6 +81,78 @@ TEST(MovingReceiver, PassesAndWhereMEnds) {
     EXPECT_FLOAT_EQ(receiver_x(c.approaches, c.r, last), c.m_x);
   }
   EXPECT_EQ(wave::Passes({2200, receiver_last_k(false, 0.5f), 10}).count(), 91);
+}
+
+// The counter K of the frame a capture shows, read from the rightmost
+// sample of the S graph (x = 441 − K/5 and x + 1, in colour 2).
+float shown_k(const rt::Capture& c) {
+  int right = -1;
+  for (int y = 140; y <= 180; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (c.index(x, y) == 2) right = std::max(right, x);
+  return 5.0f * static_cast<float>(442 - right);
+}
+
+// The columns of the strip crossed from top to bottom by a guide line (the
+// markers drawn after a line may cover a few of its pixels).
+std::vector<int> guide_lines(const rt::Capture& c, int colour) {
+  std::vector<int> xs;
+  for (int x = 0; x <= 550; ++x)
+    if (count_colour(c, x, 25, x, 56, colour) >= 28) xs.push_back(x);
+  return xs;
+}
+
+// Whether a guide line stands at the place of frame A or of frame B.
+bool near_either(const std::vector<int>& lines, float frame_a, float frame_b) {
+  for (int x : lines)
+    if (std::abs(static_cast<float>(x) - frame_a) <= 0.5f || std::abs(static_cast<float>(x) - frame_b) <= 0.5f)
+      return true;
+  return false;
+}
+
+// The guide lines of the frames shown at a few moments of a run: S's line
+// at its place (SIRNA1: at rest, then moving 4 pixels a pass from x = 0 or
+// 300), M's line following the receiver (SIRNA2: r pixels per unit of K).
+TEST(StripScenes, GuideLinesFollowTheMovingSourceAndReceiver) {
+  const struct {
+    const char* program;
+    const char* keys;  // up to the first pass
+    bool source_moves, approaches;
+    float r;
+    int shots;  // 0.65 s apart, all within the run
+  } cases[] = {
+      {"sirna1", "key 3\nwait 0.2\nkey Space\nwait 0.2\nkey Space\n", true, true, 0, 10},
+      {"sirna1", "key 4\nwait 0.2\nkey Space\nwait 0.2\nkey Space\n", true, false, 0, 9},
+      {"sirna2", "key 1\nwait 0.2\ntype 4\nwait 1\nkey Space\nwait 0.2\nkey Space\n", false, false, 0.4f, 7},
+      {"sirna2", "key 2\nwait 0.2\ntype 9\nwait 1\nkey Space\nwait 0.2\nkey Space\n", false, true, 0.9f, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.keys);
+    std::string script = c.keys;
+    for (int i = 0; i < c.shots; ++i) script += "wait 0.65\nshot f" + std::to_string(i) + ".png\n";
+    const auto r = rt::simrun(c.program, script);
+    ASSERT_FALSE(has_error(r));
+    for (int i = 0; i < c.shots; ++i) {
+      const auto& frame = r.capture("f" + std::to_string(i) + ".png");
+      const float k = shown_k(frame);
+      SCOPED_TRACE("K = " + std::to_string(k));
+      ASSERT_LE(k, 2200);  // a frame of the run, not the still page
+      if (c.source_moves) {
+        EXPECT_TRUE(near_either(guide_lines(frame, 15), 450, 450));  // M's line
+        const float rest = c.approaches ? 1 : 300;
+        if (k >= 1800) {
+          EXPECT_TRUE(near_either(guide_lines(frame, 15), rest, rest));
+        } else {
+          const float p = doppler::strip::source_place(c.approaches, k);
+          EXPECT_FLOAT_EQ(p, c.approaches ? 0.4f * (1790 - k) : 300 - 0.4f * (1790 - k));
+          EXPECT_TRUE(near_either(guide_lines(frame, 15), p, p + (c.approaches ? 2.0f : -2.0f)));
+        }
+      } else {
+        const float x = c.approaches ? 540 - c.r * (2200 - k) : 100 + c.r * (2200 - k);
+        EXPECT_TRUE(near_either(guide_lines(frame, 12), x, x + (c.approaches ? -5 : 5) * c.r));
+      }
+    }
+  }
 }
 
 // From SIRNA2's menu: the scene's key, the digit of r, the keys of the

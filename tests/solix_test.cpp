@@ -1,6 +1,8 @@
 // The solid-motion series menu SOLIX.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/test_support.h"
 
 namespace {
@@ -41,6 +43,18 @@ TEST(Solix, EachDigitStartsItsProgramByName) {
   const auto glidex = rt::simrun("solix", "type 1\nwait 0.5\ntext missing.txt\nkey x\n");
   EXPECT_NE(glidex.capture("missing.txt").text.find("\"glidex\""), std::string::npos);
   EXPECT_EQ(glidex.events.back(), "end 1");
+}
+
+// Random keys through the series: the menu, VIREX, VURIV and back ("1",
+// which starts the missing GLIDEX, and "4", which ends the menu, left out).
+TEST(Solix, RandomKeysThroughTheSeriesNeverStopWithAReport) {
+  for (unsigned seed : {1u, 2u}) {
+    const auto r = rt::simrun("solix", testing_support::random_key_script(seed, 800, "23aAqQoOnN+-x \r0579"));
+    EXPECT_FALSE(testing_support::has_error(r)) << "seed " << seed;
+    EXPECT_GT(
+        std::count_if(r.events.begin(), r.events.end(), [](const std::string& e) { return e.rfind("start ", 0) == 0; }),
+        2);
+  }
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ inline bool has_error(const rt::SimRunResult& result) {
   return false;
 }
 
+// `keys` written `times` times over, for a script's "type" command.
+inline std::string repeat(std::string_view keys, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += keys;
+  return out;
+}
+
 // A script of `count` random keys drawn from `alphabet`, with short waits so
 // that the program runs between them; deterministic for a seed.
 std::string random_key_script(unsigned seed, size_t count, std::string_view alphabet = "0123456789aAqQoOnN+-x \r");

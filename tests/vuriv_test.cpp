@@ -11,13 +11,8 @@ namespace {
 using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
+using testing_support::repeat;
 using namespace solid::vuriv;
-
-std::string repeat(std::string_view keys, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += keys;
-  return out;
-}
 
 // Past the bus and the presentation to the choice of OM.
 constexpr std::string_view kToChoice = "wait 0.3\nkey x\nwait 0.1\nkey x\nwait 0.1\n";

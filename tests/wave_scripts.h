@@ -18,9 +18,10 @@ inline std::string wait_for_frames(int frames, double period) {
 // n + 1 is drawn on the hidden page: the page it shows holds frame n (the
 // shot comes at the second poll after the resume: the frame wait's, then
 // frame n + 1's stop check).
-inline std::string shoot_frame(int n, double period, const std::string& pause_shot, const std::string& frame_shot) {
-  return "key Space\n" + idle_keys(n - 1) + "key a\n" + wait_for_frames(n, period) + "shot " + pause_shot + "\ntext " +
-         pause_shot + ".txt\nkey Space\nwait 0.002\nshot " + frame_shot + "\n";
+inline std::string shoot_frame(int n, double period, const std::string& pause_shot, const std::string& frame_shot,
+                               char pause_key = 'a') {
+  return "key Space\n" + idle_keys(n - 1) + "key " + pause_key + "\n" + wait_for_frames(n, period) + "shot " +
+         pause_shot + "\ntext " + pause_shot + ".txt\nkey Space\nwait 0.002\nshot " + frame_shot + "\n";
 }
 
 }  // namespace wave_scripts

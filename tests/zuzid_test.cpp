@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
 using namespace titration;

@@ -36,24 +36,11 @@ void rope_at_rest(float y) {
   for (float x = 0; x <= 549; x += 3) sim::plot_point(x, y);
 }
 
-float choose_point_m() {
+float choose_m_on_still_page() {
   sim::set_screen(8);
   rope_at_rest(100);
   tk::put_texts({{14, 2, "0"}, {14, 68, "550"}});
-  tk::prompt_band({50, 120, 550, 170}, kGreen,
-                  {{17, 13, "Choisissez l'abscisse d'un point M de la corde"},
-                   {19, 13, "Utilisez les touches + et - puis faites entrée"}});
-  const float xm = choose_rope_point({.box = {200, 2, 320, 35},
-                                      .row = 3,
-                                      .column = 29,
-                                      .name = "xM = ",
-                                      .screen_offset = 0,
-                                      .start = 300,
-                                      .low = 0,
-                                      .high = 540,
-                                      .step = 5});
-  continue_from_chosen_point();
-  return xm;
+  return choose_point_m(540);
 }
 
 // The graph of M: axes with their arrow points, then the labels.
@@ -182,7 +169,7 @@ void crosig_main() {
   fill_signals(signals, list);
   tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
   tk::wait_any_key();
-  const float xm = choose_point_m();
+  const float xm = choose_m_on_still_page();
   run_first_stage(signals, xm);
   run_second_stage(signals, xm);
   run_third_stage(signals, xm);

@@ -42,4 +42,21 @@ void continue_from_chosen_point() {
   sim::clear_screen();
 }
 
+float choose_point_m(float high) {
+  tk::prompt_band({50, 120, 550, 170}, kGreen,
+                  {{17, 13, "Choisissez l'abscisse d'un point M de la corde"},
+                   {19, 13, "Utilisez les touches + et - puis faites entrée"}});
+  const float xm = choose_rope_point({.box = {200, 2, 320, 35},
+                                      .row = 3,
+                                      .column = 29,
+                                      .name = "xM = ",
+                                      .screen_offset = 0,
+                                      .start = 300,
+                                      .low = 0,
+                                      .high = high,
+                                      .step = 5});
+  continue_from_chosen_point();
+  return xm;
+}
+
 }  // namespace waves

@@ -22,4 +22,8 @@ float choose_rope_point(const RopePointChooser& chooser);
 // The prompt band under the rope with its key, then the still page cleared.
 void continue_from_chosen_point();
 
+// The choice of a point M of the rope drawn at rest on the still page, from
+// 0 to `high`: the band with its prompts, the chooser, the band with its key.
+float choose_point_m(float high);
+
 }  // namespace waves

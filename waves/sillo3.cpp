@@ -166,20 +166,7 @@ float choose_reflection_point() {
   wave::select_page(Page::Still);
   rope_with_fixed_end(100, 95, 105);
   tk::put_texts({{14, 2, "0"}, {14, 58, "450"}});
-  tk::prompt_band({50, 120, 550, 170}, kGreen,
-                  {{17, 13, "Choisissez l'abscisse d'un point M de la corde"},
-                   {19, 13, "Utilisez les touches + et - puis faites entrée"}});
-  const float xm = choose_rope_point({.box = {200, 2, 320, 35},
-                                      .row = 3,
-                                      .column = 29,
-                                      .name = "xM = ",
-                                      .screen_offset = 0,
-                                      .start = 300,
-                                      .low = 0,
-                                      .high = 445,
-                                      .step = 5});
-  continue_from_chosen_point();
-  return xm;
+  return choose_point_m(445);
 }
 
 void run_reflection(Run& run, bool signal) {

@@ -26,18 +26,12 @@ struct Longitudinal {
   std::string_view title;
   std::array<Text, 8> presentation;
   int last_entry;
-  void (*fill)(wave::DisplacementTable&);
+  bool signal;  // a single jerk of the source, else a sine wave
   wave::Passes passes;
   float front;                   // the front arrow stands at front − F
   std::optional<float> s_entry;  // coil S's entry K + s_entry in frame A, else the coil's own
   wave::GraphSamples samples;
 };
-
-void fill_signal(wave::DisplacementTable& y) {
-  sim::DataList shapes = wave::spring_pulse_list();
-  wave::fill_pulse(y, wave::Medium::Spring, 700, 1580, shapes);
-}
-void fill_wave(wave::DisplacementTable& y) { wave::fill_wave(y, wave::Medium::Spring); }
 
 const Longitudinal kSignal{
     .title = "PROPAGATION D'UN SIGNAL LONGITUDINAL",
@@ -50,7 +44,7 @@ const Longitudinal kSignal{
                       {16, 5, "En faisant arrêt sur image, on peut comparer les positions des"},
                       {17, 4, "spires et les diagrammes des mouvements à la date de l'arrêt."}}},
     .last_entry = 1600,
-    .fill = fill_signal,
+    .signal = true,
     .passes = {.first = 900, .last = 50, .step = 10},
     .front = 900,
     // The source coil takes the medium's entry at place 0.
@@ -71,7 +65,7 @@ const Longitudinal kWave{
                       {16, 5, "En faisant arrêt sur image, on peut comparer les positions des spires et"},
                       {17, 4, "les diagrammes des mouvements à la date de l'arrêt."}}},
     .last_entry = 3600,
-    .fill = fill_wave,
+    .signal = false,
     .passes = {.first = 2200, .last = 1010, .step = 10},
     .front = 2220,
     .s_entry = {},
@@ -124,7 +118,7 @@ void run_spring(const Longitudinal& v) {
   sim::clear_screen();
   wavix::green_band({150, 250, 490, 300}, {{20, 31, "Veuillez patienter"}});
   wave::DisplacementTable y(v.last_entry);
-  v.fill(y);
+  wavix::fill_source_motion(y, wave::Medium::Spring, v.signal);
   tk::put_text({20, 22, kContinue});
   tk::wait_any_key();
 

@@ -30,7 +30,7 @@ struct Transverse {
   std::span<const Text> presentation;
   float figure_end;  // of the rope in the presentation's figure
   int last_entry;
-  void (*fill)(wave::DisplacementTable&);
+  bool signal;       // a single jerk of the source, else a sine wave
   bool shows_wait;   // "PATIENTEZ" while the table is filled
   bool guide_lines;  // the band of the rope and the paths of S and M
   float first_k, last_k;
@@ -60,12 +60,6 @@ constexpr Text kWaveTexts[] = {
     {18, 4, "M sur la corde et les points des diagrammes à la date de l'arrêt."},
 };
 
-void fill_signal(wave::DisplacementTable& y) {
-  sim::DataList shapes = wave::rope_pulse_list();
-  wave::fill_pulse(y, wave::Medium::Rope, 700, 1580, shapes);
-}
-void fill_wave(wave::DisplacementTable& y) { wave::fill_wave(y, wave::Medium::Rope); }
-
 const Transverse kSignal{
     .title = "PROPAGATION D'UN SIGNAL TRANSVERSAL",
     .title_outline = {158, 8, 472, 37},
@@ -73,7 +67,7 @@ const Transverse kSignal{
     .presentation = kSignalTexts,
     .figure_end = 421,
     .last_entry = 1600,
-    .fill = fill_signal,
+    .signal = true,
     .shows_wait = false,
     .guide_lines = false,
     .first_k = 890,
@@ -93,7 +87,7 @@ const Transverse kWave{
     .presentation = kWaveTexts,
     .figure_end = 420,
     .last_entry = 3100,
-    .fill = fill_wave,
+    .signal = false,
     .shows_wait = true,
     .guide_lines = true,
     .first_k = 2200,
@@ -170,7 +164,7 @@ void run_rope(const Transverse& v) {
     tk::double_outline({218, 143, 422, 177}, kGreen);
     tk::put_text({12, 36, "PATIENTEZ"});
   }
-  v.fill(y);
+  wavix::fill_source_motion(y, wave::Medium::Rope, v.signal);
   start_screen(v, y);
   tk::FramePacer pacer;
   for (float k = v.first_k; k >= v.last_k; k -= kStep) {
