@@ -444,8 +444,9 @@ TEST(Vapro, PetrolEnginePauses) {
   }
 }
 
-// The diesel's injection holds 11.71 atm; it runs 2R + 1 cycles and ends the
-// program, unless left before with "q", which a new choice counts afresh.
+// The diesel's injection holds 11.71 atm and its expansion starts near
+// 11.6 atm; it runs 2R + 1 cycles and ends the program, unless left before
+// with "q", which a new choice counts afresh.
 TEST(Vapro, DieselEngineCyclesAndPause) {
   const auto cycle_frames = [](float speed) {
     return engine_frames(0, 3.14f, speed) + engine_frames(3.14f, 6.28f, speed) + engine_frames(0, 0.5f, speed) +
@@ -455,6 +456,14 @@ TEST(Vapro, DieselEngineCyclesAndPause) {
     const int before = engine_frames(0, 3.14f, 3) + engine_frames(3.14f, 6.28f, 3);
     const auto r = rt::simrun("vapro", engine_script('5', "3") + type(repeat("x", before + 2)) + "type a\nwait 5\n");
     expect_engine_pause(r.screen, {11.71f, swept_volume(engine_angle(0, 3, 3)), engine_angle(0, 3, 3)});
+  }
+  // The expansion takes over at 0.5 rad, just under the injection pressure.
+  {
+    const int before = engine_frames(0, 3.14f, 1) + engine_frames(3.14f, 6.28f, 1) + engine_frames(0, 0.5f, 1);
+    const auto r = rt::simrun("vapro", engine_script('5', "1") + type(repeat("x", before)) + "type a\nwait 10\n");
+    const float v = swept_volume(0.5f);
+    expect_engine_pause(r.screen, {20 * std::pow(30 / (v + 30), 1.4f), v, 0.5f});
+    EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.59 atm"));
   }
   for (float speed : {1.0f, 2.0f, 3.0f}) {
     SCOPED_TRACE(speed);

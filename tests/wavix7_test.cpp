@@ -1,6 +1,7 @@
 // WAVIX7, the transverse and longitudinal waves compared, driven headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,19 @@ TEST(Wavix7, QuarterTurnHasThirtyOneSingleStepsOfFloat) {
   for (const float a : angles) EXPECT_EQ(a, theta = theta + 0.05f);
   EXPECT_LT(angles.back(), 1.55f);
   EXPECT_GT(angles.back(), 1.5499f);
+}
+
+TEST(Wavix7, WaveTable) {
+  waves::wavix7::WaveTable y(waves::wavix7::kLastEntry);
+  waves::wavix7::fill_wave(y);
+  float lowest = 0, highest = 0;
+  for (int i = 0; i <= waves::wavix7::kLastEntry; ++i) {
+    ASSERT_EQ(y[static_cast<float>(i)], wave(i)) << i;
+    lowest = std::min(lowest, wave(i));
+    highest = std::max(highest, wave(i));
+  }
+  EXPECT_EQ(lowest, -25);
+  EXPECT_EQ(highest, 24);
 }
 
 // The particles of a frame stand at their elongations, and the coloured
