@@ -7,4 +7,7 @@ namespace frames {
 void kadro1_main();
 void kadro2_main();
 void kadro4_main();
+void kadro5_main();
+void kadro6_main();
+void trako_main();
 }  // namespace frames

@@ -89,6 +89,11 @@ struct WindowHost::Presenter {
       renderer = SDL_CreateRenderer(window, -1, flags);
       if (renderer) name = wanted;
     }
+    // A video driver without pixels of its own for a window gets a renderer.
+    if (!renderer && !SDL_GetWindowSurface(window)) {
+      renderer = SDL_CreateRenderer(window, -1, 0);
+      if (renderer) name = "accelerated";
+    }
   }
   ~Presenter() {
     if (texture) SDL_DestroyTexture(texture);

@@ -16,7 +16,6 @@ namespace solid {
 namespace {
 
 using namespace virex;
-using sim::kTextColour;
 using tk::Text;
 
 constexpr float kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kMagenta = 5, kYellow = 14, kWhite = 15;

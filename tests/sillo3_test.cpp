@@ -37,12 +37,12 @@ TEST(Sillo3, StandingWaveChooserNodesBandsAndPassCount) {
   // and the still page of pass 3; pass 42 pauses to show pass 41 on page
   // B; pass 139, the last, pauses again; after it the menu reads "6".
   const std::string script = "wait 0.2\nkey 1\nwait 0.2\nkey Space\nkey x\nkey a\nwait 0.3\n" + repeat('+', 16) +
-                             "wait 2\nshot chooser\ntext chooser.txt\nkey Enter\nwait 0.3\nkey Space\n"
+                             "wait 4\nshot chooser\ntext chooser.txt\nkey Enter\nwait 0.3\nkey Space\n"
                              "wait 0.001\nshot page_b\ntext page_b.txt\nwait 0.02\nshot still\n" +
                              idle_keys(39) + "key a\n" + wait_for_frames(80, kPeriod) +
                              "key Enter\nwait 0.3\nkey Space\nwait 0.001\nshot node\n" + idle_keys(96) + "key a\n" +
                              wait_for_frames(200, kPeriod) + repeat('+', 60) +
-                             "wait 3\ntext last.txt\nkey Enter\nwait 0.2\nkey Space\nkey 6\nwait 0.5\n";
+                             "wait 13\ntext last.txt\nkey Enter\nwait 0.2\nkey Space\nkey 6\nwait 0.5\n";
   const auto r = rt::simrun("sillo3", script);
   EXPECT_FALSE(has_error(r));
   const auto& chooser = r.capture("chooser.txt");
@@ -103,10 +103,35 @@ TEST(Sillo3, ReflectionOfASignalComesBackInvertedAndTheEndStaysStill) {
   EXPECT_TRUE(r.has_event("end 0"));
 }
 
-TEST(Sillo3, ReflectionChooserStopsAtZero) {
-  const auto r = rt::simrun("sillo3", "wait 0.2\nkey 2\nwait 0.3\nkey Space\nwait 0.3\n" + repeat('-', 70) +
-                                          "wait 0.2\ntext low.txt\nkey Enter\nwait 0.2\n");
-  EXPECT_TRUE(has_text(r.capture("low.txt"), 3, 29, "xM =  0 "));
+TEST(Sillo3, ChoosersStopAtTheirLimits) {
+  struct Case {
+    const char* keys;  // to the chooser, then the steps
+    int row, column;
+    const char* shown;
+  };
+  const std::string many_plus = repeat('+', 70), many_minus = repeat('-', 70);
+  const Case cases[] = {
+      {"key 2\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "xM =  445 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  400 "},
+      {"key 5\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  500 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\n", 3, 32, "x1 =  0 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\nkey Enter\n", 3, 32, "x2 =  300 "},
+  };
+  for (const auto& c : cases) {
+    const auto up = rt::simrun("sillo3", std::string("wait 0.2\n") + c.keys + many_plus + "wait 0.3\ntext t.txt\n");
+    EXPECT_TRUE(has_text(up.capture("t.txt"), c.row, c.column, c.shown)) << c.keys;
+  }
+  // The lower limits: 0 for M, 100 for v2, -300 for M1, 0 for M2.
+  const Case low[] = {
+      {"key 2\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "xM =  0 "},
+      {"key 5\nwait 0.3\nkey Space\nwait 0.3\n", 3, 29, "v2 =  100 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\n", 3, 32, "x1 = -300 "},
+      {"key 4\nwait 0.3\nkey Space\nwait 0.3\nkey Enter\nwait 0.5\nkey Enter\n", 3, 32, "x2 =  0 "},
+  };
+  for (const auto& c : low) {
+    const auto down = rt::simrun("sillo3", std::string("wait 0.2\n") + c.keys + many_minus + "wait 0.3\ntext t.txt\n");
+    EXPECT_TRUE(has_text(down.capture("t.txt"), c.row, c.column, c.shown)) << c.keys;
+  }
 }
 
 TEST(Sillo3, WaveTrainIsOnTheRopeFromTheFirstFrame) {

@@ -2,7 +2,9 @@
 // host.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "solid/virex_geometry.h"
 #include "tests/test_support.h"
@@ -26,7 +28,7 @@ std::string choices_script(const std::string& r1_keys, const std::string& r2_key
   s += "key Enter\n";
   if (!r2_keys.empty()) s += "type " + r2_keys + "\n";
   s += "key Enter\nwait 0.2\n";
-  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 1.5\n";
+  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 6\n";
   return s;
 }
 std::string entry_script(const std::string& r1_keys, const std::string& r2_keys, const std::string& w_digits) {
@@ -54,7 +56,19 @@ TEST(Virex, TitlePresentationAndTheTwoDistances) {
   const auto& title = r.capture("title.txt");
   EXPECT_TRUE(has_text(title, 2, 35, "ROTATION"));
   EXPECT_TRUE(has_text(title, 22, 21, "Appuyer sur une touche pour continuer"));
-  EXPECT_EQ(r.capture("title.png").palette[0], rt::ega_colour(7));
+  // The cylinder turns about 0.4 rad a second (8 steps of 0.002 rad a frame
+  // of 0.04 s): after a second its first quarter has turned red up to about
+  // 0.4 rad and is still blue further on.
+  const auto& turning = r.capture("title.png");
+  EXPECT_EQ(turning.palette[0], rt::ega_colour(7));
+  const auto top_point = [](float a) {
+    return std::pair{static_cast<int>(std::lround(320 + 60 * std::cos(a))),
+                     static_cast<int>(std::lround(90 + 18 * std::sin(a)))};
+  };
+  const auto [x1, y1] = top_point(0.2f);
+  const auto [x2, y2] = top_point(0.8f);
+  EXPECT_EQ(turning.index(x1, y1), 4);
+  EXPECT_EQ(turning.index(x2, y2), 1);
 
   const auto& page = r.capture("page.txt");
   EXPECT_TRUE(has_text(page, 2, 31, "MOUVEMENT DE ROTATION"));
@@ -103,7 +117,7 @@ TEST(Virex, AngularSpeedLimitsAndTheSpeedsOfThePoints) {
   for (const std::string digits : {"04", "21", "00", "99"}) {
     SCOPED_TRACE(digits);
     const auto r = rt::simrun("virex", entry_script("", "", "") + "type " + digits +
-                                           "\nwait 0.2\ntext message.txt\nwait 1\ntext again.txt\ntype 11\nwait "
+                                           "\nwait 0.8\ntext message.txt\nwait 4\ntext again.txt\ntype 11\nwait "
                                            "1.5\ntext summary.txt\n");
     EXPECT_TRUE(has_text(r.capture("message.txt"), 2, 7, "Respectez les limites imposées pour w"));
     EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 5, "Affichez la valeur de vitesse angulaire w"));

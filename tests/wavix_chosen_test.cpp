@@ -77,6 +77,22 @@ TEST(WavixChosen, ChoosersOfTheRope) {
   EXPECT_EQ(rt::format_number(waves::chosen::wavelength(320, 3)), " 106.66 ");
 }
 
+// The rope's rows about 100 are floored, the spring's offsets rounded to
+// nearest; every index the animations read lies in the table.
+TEST(WavixChosen, TablesOfTheRopeAndTheSpring) {
+  wave::DisplacementTable rope(waves::chosen::kLastEntry), spring(waves::chosen::kLastEntry);
+  waves::chosen::fill_rope(rope, 25, 53.33f);
+  waves::chosen::fill_spring(spring, 5.666f, 106.66f);
+  for (int i = 0; i <= waves::chosen::kLastEntry; ++i) {
+    const float phase = 6.28f * static_cast<float>(i);
+    ASSERT_EQ(rope(static_cast<float>(i)), 100 + std::floor(25 * std::sin(phase / 53.33f))) << i;
+    ASSERT_EQ(spring(static_cast<float>(i)), std::floor(5.666f * std::sin(phase / 106.66f) + 0.5f)) << i;
+  }
+  // Largest reads: the rope's K + x + D at x = 550, D = 12; the spring's K + 600.
+  EXPECT_LE(waves::chosen::kFirstK + 550 + 12, waves::chosen::kLastEntry);
+  EXPECT_LE(waves::chosen::kFirstK + 600, waves::chosen::kLastEntry);
+}
+
 // The spring's wavelength and the amplitude that follows from it, which is
 // not shown.
 TEST(WavixChosen, ChoosersOfTheSpring) {

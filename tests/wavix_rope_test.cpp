@@ -90,6 +90,14 @@ TEST(WavixRope, FirstFramesOfTheSignal) {
 
 TEST(WavixRope, WaveFramesAndItsGuideLines) {
   const auto y = wave_table();
+  // S first moves in the second frame (K = 2195).
+  EXPECT_EQ(y(2200 + 4), 40);
+  EXPECT_NE(y(2195 + 4), 40);
+  const auto second = rt::simrun("wavix2", run_script(1, "a") + "shot pause.png\n");
+  // The right end of S's circle: the guide line runs through its centre.
+  EXPECT_EQ(second.capture("pause.png").index(7, static_cast<int>(y(2195 + 4))), 2);
+  EXPECT_NE(second.capture("pause.png").index(7, 40), 2);
+
   const float k = 2200 - 5 * 30;
   const auto r = rt::simrun("wavix2", run_script(30, "a") + "shot pause.png\ntext pause.txt\n");
   const auto& shot = r.capture("pause.png");
@@ -98,7 +106,7 @@ TEST(WavixRope, WaveFramesAndItsGuideLines) {
   EXPECT_EQ(shot.index(300, 56), 15);
   EXPECT_EQ(shot.index(4, 30), 2);
   EXPECT_EQ(shot.index(258, 30), 12);
-  EXPECT_EQ(shot.index(4, static_cast<int>(y(k + 4)) - 1), 2);
+  EXPECT_EQ(shot.index(7, static_cast<int>(y(k + 4))), 2);
   for (float kk = 2200; kk >= k; kk -= 5) {
     EXPECT_EQ(shot.index(static_cast<int>(444 - kk / 5), static_cast<int>(y(kk) + 120)), 2) << kk;
     EXPECT_EQ(shot.index(static_cast<int>(741 - kk / 5), static_cast<int>(y(kk + 258) + 120)), 12) << kk;

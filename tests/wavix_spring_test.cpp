@@ -97,6 +97,11 @@ TEST(WavixSpring, FramesOfTheSignal) {
 // leaves its axis 48 pixels (SM/c) after S's.
 TEST(WavixSpring, WaveGraphsShowTheDelayOfTheCoils) {
   const auto y = wave_table();
+  // Coil S first moves in the third pass (F = 2180, entry 2200).
+  EXPECT_EQ(y(2190 + 20), 0);
+  EXPECT_EQ(y(2180 + 20), 1);
+  const auto third = rt::simrun("wavix5", run_script(4, "a") + "shot pause.png\n");
+  EXPECT_EQ(third.capture("pause.png").index(21, 45), 2);
   const float k = 2200 - 10 * 40;
   const auto r = rt::simrun("wavix5", run_script(80, "a") + "shot pause.png\n");
   const auto& shot = r.capture("pause.png");

@@ -16,7 +16,6 @@ namespace titration {
 namespace {
 
 using sim::kTextColour;
-using tk::Text;
 
 constexpr float kBlack = 0, kGreen = 2, kWhite = 15;
 constexpr float kCurveColours[] = {15, 12, 11};
@@ -100,7 +99,9 @@ void table_cell(int curve, float column, const Item& item) {
 
 // ---- The entries -------------------------------------------------------------
 
-const std::string kAtMost = sim::char_string(243), kAtLeast = sim::char_string(242);
+// "≤" and "≥", printed by their codes.
+std::string at_most() { return sim::char_string(243); }
+std::string at_least() { return sim::char_string(242); }
 
 tk::DigitBox entry_box(float x, float seed_x, float column, int place, std::string_view accepted = "0123456789") {
   return {.rect = {x, 10, x + 14, 30},
@@ -119,7 +120,7 @@ float enter_concentration(const std::string& name) {
       .opening = tk::EntryOpening::Wipe,
       .opening_wipe = {0, 0, 350, 60},
       .panel = tk::Rect{0, 0, 150, 60},
-      .prompts = {{2, 4, "Choisissez " + name}, {3, 4, "  " + kAtMost + "0,1 mol/L "}},
+      .prompts = {{2, 4, "Choisissez " + name}, {3, 4, "  " + at_most() + "0,1 mol/L "}},
       .boxes = {entry_box(220, 225, 29, -1, "01"), entry_box(236, 245, 31, -2), entry_box(252, 260, 33, -3),
                 entry_box(268, 270, 35, -4)},
       .separator = tk::EntryLine{2, 26, "0, "},
@@ -129,7 +130,7 @@ float enter_concentration(const std::string& name) {
       .high = 0.1f,
       .strict_low = true,
       .limit_message =
-          {Wipe, {0, 0, 290, 60}, {0, 0, 150, 60}, {{3, 5, "0,1 " + kAtLeast + name + kAtLeast + " 0"}}, 20000},
+          {Wipe, {0, 0, 290, 60}, {0, 0, 150, 60}, {{3, 5, "0,1 " + at_least() + name + at_least() + " 0"}}, 20000},
   });
 }
 
@@ -140,7 +141,7 @@ float enter_pka() {
       .opening = tk::EntryOpening::Wipe,
       .opening_wipe = {0, 0, 335, 60},
       .panel = tk::Rect{0, 0, 180, 60},
-      .prompts = {{2, 4, "Choisissez le pKa"}, {3, 4, "  1 " + kAtMost + " pKa " + kAtMost + " 13   "}},
+      .prompts = {{2, 4, "Choisissez le pKa"}, {3, 4, "  1 " + at_most() + " pKa " + at_most() + " 13   "}},
       .boxes = {entry_box(220, 225, 29, 1, "01"), entry_box(236, 245, 31, 0), entry_box(268, 270, 35, -1)},
       .separator = tk::EntryLine{2, 33, ","},
       .ending = tk::EntryEnding::ConfirmationThenRange,
@@ -148,7 +149,7 @@ float enter_pka() {
       .low = 1,
       .high = 13,
       .limit_message =
-          {Wipe, {0, 0, 290, 60}, {0, 0, 150, 60}, {{3, 5, "13 " + kAtLeast + "pKa" + kAtLeast + " 1"}}, 20000},
+          {Wipe, {0, 0, 290, 60}, {0, 0, 150, 60}, {{3, 5, "13 " + at_least() + "pKa" + at_least() + " 1"}}, 20000},
   });
 }
 
