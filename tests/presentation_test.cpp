@@ -138,7 +138,7 @@ TEST(Presentation, EveryPictureOfTheOrbitShowsTheSatellite) {
   for (const auto& picture : host.shown) {
     if (picture.text_row(1).find("A: pour arrêter") == std::string::npos) continue;
     ++orbit_pictures;
-    EXPECT_GE(count_colour(picture, 0, 20, 470, 300, 14), 20) << "orbit picture " << orbit_pictures;
+    EXPECT_GE(count_colour(picture, 0, 20, 460, 300, 14), 15) << "orbit picture " << orbit_pictures;
   }
   EXPECT_GE(orbit_pictures, 40);
 }

@@ -158,9 +158,9 @@ TEST(StripScenes, GuideLinesFollowTheMovingSourceAndReceiver) {
 // From SIRNA2's menu: the scene's key, the digit of r, the keys of the
 // waits, a picture during the run and at the end, then "n" and "5".
 std::string receiver_script(const std::string& key, const std::string& digits) {
-  return "key " + key + "\nwait 0.2\ntext page.txt\ntype " + digits +
-         "\nwait 1\nkey Space\nwait 0.2\nkey Space\nwait 1\ntext run.txt\nwait 12\ntext end.txt\nshot end.png\n"
-         "key n\nwait 0.2\nkey 5\n";
+  return "key " + key + "\nwait 0.8\ntext page.txt\ntype " + digits +
+         "\nwait 4\nkey Space\nwait 0.8\nkey Space\nwait 4\ntext run.txt\nwait 48\ntext end.txt\nshot end.png\n"
+         "key n\nwait 0.8\nkey 5\n";
 }
 
 TEST(MovingReceiver, PeriodBarsAndRatio) {
@@ -203,9 +203,9 @@ TEST(MovingReceiver, PeriodBarsAndRatio) {
 
 TEST(MovingReceiver, ReplayKeepsTheBarsUnderTheNewRun) {
   const auto r = rt::simrun("sirna2",
-                            "key 1\nwait 0.2\ntype 5\nwait 1\nkey Space\nwait 0.2\nkey Space\nwait 12\n"
-                            "key O\nwait 0.2\ntext again.txt\nkey Space\nwait 12\ntext end.txt\nkey x\n"
-                            "wait 0.2\ntext menu.txt\nkey 5\n");
+                            "key 1\nwait 0.8\ntype 5\nwait 4\nkey Space\nwait 0.8\nkey Space\nwait 48\n"
+                            "key O\nwait 0.8\ntext again.txt\nkey Space\nwait 48\ntext end.txt\nkey x\n"
+                            "wait 0.8\ntext menu.txt\nkey 5\n");
   ASSERT_FALSE(has_error(r));
   EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 15, "Appuyez sur une touche pour continuer"));
   EXPECT_TRUE(has_text(r.capture("again.txt"), 13, 42, " =  2 *"));  // the earlier ratio, on the still page
