@@ -47,11 +47,16 @@ std::array<float, 8> link_phases(float x) {
 
 namespace {
 
-// The track's two arcs of radius 32 about (x, y) and (x + 100, y), at the
-// default aspect that brings them onto the runs.
+// The track's two arcs of radius 32 about (x, y) and (x + 100, y), 23
+// pixels high on either side: their tops continue the upper run, and their
+// bottoms stay one pixel above the lower run, whose ends the frame moves
+// point by point. (At the run-time's default aspect they would be 24 high:
+// a step above the upper run, and the arcs erased at every frame would eat
+// the lower run, leaving the track open underneath.)
+constexpr float kArcAspect = 23.0f / 32;
 void arcs(float x, float y, float colour) {
-  sim::draw_circle(x, y, 32, colour, {.start = 1.57f, .end = 4.71f, .aspect = {}});
-  sim::draw_circle(x + 100, y, 32, colour, {.start = 4.71f, .end = 1.57f, .aspect = {}});
+  sim::draw_circle(x, y, 32, colour, {.start = 1.57f, .end = 4.71f, .aspect = kArcAspect});
+  sim::draw_circle(x + 100, y, 32, colour, {.start = 4.71f, .end = 1.57f, .aspect = kArcAspect});
 }
 
 // The runs 23 pixels above and 24 below the arcs' centres.

@@ -81,6 +81,10 @@ TEST(Trako, MotionAloneEndsOnTheFinalPicture) {
   EXPECT_EQ(end.index(200, 120), 0);             // gone from the left
   // The link of phase 50 shown at (602,149): its top above the run and arc.
   EXPECT_GT(count_colour(end, 599, 146, 605, 147, kColourWhite), 0);
+  // The lower run is still whole under the vehicle after 451 frames of
+  // arcs erased and drawn again, and the upper run left nothing behind.
+  EXPECT_GT(count_colour(end, 505, 197, 595, 197, kColourWhite), 85);
+  EXPECT_EQ(count_colour(end, 0, 150, 493, 150, kColourWhite), 0);
   EXPECT_TRUE(has_text(r.capture("menu.txt"), 2, 28, "VEHICULE AVEC CHENILLETTE"));
 
   const auto typed = rt::simrun("trako", "key 2\nwait 0.3\nkey x\nwait 5\nkey y\nwait 22\ntext menu.txt\n");
