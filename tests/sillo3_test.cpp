@@ -142,6 +142,17 @@ TEST(Sillo3, WaveTrainIsOnTheRopeFromTheFirstFrame) {
   EXPECT_EQ(f.index(0, 63), 7);  // D(1290) − D(2190) + 70 = 63
 }
 
+TEST(Sillo3, WaveTrainRunsItsPassesThenTheMenuComesBack) {
+  // 114 passes, K from 1290 down to 160: 227 stop checks, the last a pause;
+  // the next key typed ahead reaches the menu, with no question between.
+  const auto r =
+      rt::simrun("sillo3", reflection_to_run('3') + "key Space\n" + idle_keys(226) + "key a\n" +
+                               wait_for_frames(229, kPeriod) + "text pause.txt\nkey Space\nkey 6\nwait 0.2\n");
+  EXPECT_FALSE(has_error(r));
+  EXPECT_TRUE(has_text(r.capture("pause.txt"), 2, 15, "Appuyer sur une touche  pour relancer"));
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+}
+
 // A refraction scene up to its run: v2, x1 and x2 chosen with the keys.
 std::string refraction_script(char scene, int v2_steps, char v2_key, int x1_plus, int x2_minus) {
   std::string s = std::string("wait 0.2\nkey ") + scene + "\nwait 0.3\nkey Space\n" + repeat(v2_key, v2_steps) +
