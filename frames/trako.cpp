@@ -4,10 +4,10 @@
 // pause draws V(point/sol) = V(point/véhicule) + V(véhicule/sol).
 #include "frames/trako.h"
 
-#include <functional>
 #include <string_view>
 
 #include "frames/frames.h"
+#include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
@@ -18,8 +18,6 @@ namespace trako {
 namespace {
 
 using tk::Text;
-
-constexpr float kBackground = 1;
 
 void open_screen() {
   sim::hide_key_line();
@@ -147,16 +145,11 @@ void trako_main() {
   sim::set_colors(kWhite, kBackground);
   static constexpr std::string_view kLabels[] = {"Pour la présentation du logiciel:", "Pour voir le mouvement seul:",
                                                  "Pour la composition des vitesses:", "Pour terminer"};
-  const std::function<void()> actions[] = {show_presentation, motion_alone, composition,
-                                           [] { sim::start_program("kadro"); }};
-  tk::run_title_menu(tk::four_choice_title_menu(
-      [] {
-        sim::reset_viewport();
-        sim::clear_screen();
-        sim::fill_box(150, 1, 490, 45, kGreen);
-        sim::print_at(2, 28, "VEHICULE AVEC CHENILLETTE");
-      },
-      kLabels, actions));
+  run_vehicle_menu({.title = {2, 28, "VEHICULE AVEC CHENILLETTE"},
+                    .labels = kLabels,
+                    .presentation = show_presentation,
+                    .motion_alone = motion_alone,
+                    .composition = composition});
 }
 
 }  // namespace frames

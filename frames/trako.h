@@ -22,5 +22,6 @@ void draw_scene_with_vehicle(float x, Scene scene);
 void draw_links(const TrackTable& t, float x, float colour, bool without_marked);
 
 constexpr float kFramePeriod = 0.04f;
+constexpr float kBackground = 1;  // display colour: blue
 
 }  // namespace frames::trako

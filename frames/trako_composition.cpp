@@ -121,7 +121,7 @@ void composition() {
   sim::hide_key_line();
   sim::clear_screen();
   sim::set_screen(9);
-  sim::set_colors(kWhite, 1);
+  sim::set_colors(kWhite, kBackground);
   draw_scene_with_vehicle(kFirstX, Scene::Composition);
   TrackTable t;
   fill_track_table(t);
