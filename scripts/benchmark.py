@@ -280,9 +280,9 @@ class Bench:
             missing = 0
             for _ in range(count):
                 shot = Xwd(w)
-                # The orbit's part of the picture (x < 470, 20 <= y < 300).
+                # The orbit's part of the picture (x < 460, 20 <= y < 300), short of the panel's yellow frame.
                 sx, sy = shot.width / 640, shot.height / 350
-                if shot.count((255, 255, 85), 0, int(20 * sy), int(470 * sx), int(300 * sy)) < 4:
+                if shot.count((255, 255, 85), 0, int(20 * sy), int(460 * sx), int(300 * sy)) < 4:
                     missing += 1
             self.report(f"KINET5 orbit captures without the satellite", missing, f"of {count}")
         finally:

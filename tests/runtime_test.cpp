@@ -358,7 +358,7 @@ double frame_gaps[3];
 
 TEST(Pacing, CountingDelaysAndUnpacedFramesTakeTheirTime) {
   const auto r = run_body([] { sim::delay_counts(20000); }, "wait 5\n");
-  EXPECT_NEAR(r.elapsed, 1.0, 0.01);  // 20,000 counts last about a second
+  EXPECT_NEAR(r.elapsed, 4.0, 0.01);  // 20,000 counts last four seconds
 
   run_body(
       [] {

@@ -28,7 +28,7 @@ std::string choices_script(const std::string& r1_keys, const std::string& r2_key
   s += "key Enter\n";
   if (!r2_keys.empty()) s += "type " + r2_keys + "\n";
   s += "key Enter\nwait 0.2\n";
-  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 1.5\n";
+  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 6\n";
   return s;
 }
 std::string entry_script(const std::string& r1_keys, const std::string& r2_keys, const std::string& w_digits) {
@@ -117,7 +117,7 @@ TEST(Virex, AngularSpeedLimitsAndTheSpeedsOfThePoints) {
   for (const std::string digits : {"04", "21", "00", "99"}) {
     SCOPED_TRACE(digits);
     const auto r = rt::simrun("virex", entry_script("", "", "") + "type " + digits +
-                                           "\nwait 0.2\ntext message.txt\nwait 1\ntext again.txt\ntype 11\nwait "
+                                           "\nwait 0.8\ntext message.txt\nwait 4\ntext again.txt\ntype 11\nwait "
                                            "1.5\ntext summary.txt\n");
     EXPECT_TRUE(has_text(r.capture("message.txt"), 2, 7, "Respectez les limites imposées pour w"));
     EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 5, "Affichez la valeur de vitesse angulaire w"));
