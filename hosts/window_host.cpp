@@ -36,8 +36,10 @@ void rest(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-// Runs `step` with standard error sent to /dev/null: the sound libraries
-// report a missing device there at length, and no device means silence.
+// Runs `step` with standard error sent to /dev/null: the video and sound
+// libraries report every driver they try and fail there at length, while a
+// missing sound device only means silence and a missing display gets a message
+// of ours.
 template <typename Step>
 auto quietly(Step step) {
   std::fflush(stderr);
