@@ -500,7 +500,7 @@ void WindowHost::tone(double hz, double seconds, double) {
 
 void WindowHost::music(const std::string&, const std::vector<Note>& notes) { speaker_->play(notes); }
 
-void WindowHost::beep() { speaker_->play({{800, 0.25}}); }
+void WindowHost::beep() { speaker_->play({{800, kBeepSeconds}}); }
 
 void WindowHost::console(const std::string& text) {
   // The console bell sounds through the speaker, once; the terminal gets the

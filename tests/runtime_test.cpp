@@ -258,6 +258,11 @@ TEST(Sound, TonesAndMusicAreLogged) {
   EXPECT_NEAR(notes[0].seconds + notes[1].seconds, 0.5, 1e-9);
   EXPECT_NEAR(notes[2].seconds, 0.25, 1e-9);
   EXPECT_THROW(rt::parse_music("x"), std::invalid_argument);
+
+  // The beep holds the program for its length, so what it shows stays seen.
+  const auto beeped = run_body([] { sim::sound_beep(); });
+  EXPECT_TRUE(beeped.has_event("beep"));
+  EXPECT_NEAR(beeped.elapsed, rt::kBeepSeconds, 0.01);
 }
 
 TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
