@@ -74,7 +74,8 @@ struct SourceVariant {
   bool approaches;
   std::span<const Text> explanation;
   float index_offset;  // of the medium: 0 or −300
-  float rest_x;        // where S vibrates, and the rope starts, at rest
+  float rest_x;        // where S vibrates at rest
+  float rope_first_x;  // where the rope starts while S is at rest
   float moving_last_k;
   float frame_b_ahead;                       // S in frame B, beyond p
   float rest_s_shift_a, rest_s_shift_b;      // S's entry at rest
@@ -86,18 +87,46 @@ struct SourceVariant {
   std::string_view end_prompt;
 };
 
-const SourceVariant kSourceApproaches{true, kApproachTexts,
-                                      0,    1,
-                                      800,  2,
-                                      4,    1,
-                                      2,    0,
-                                      450,  445,
-                                      446,  443,
-                                      1,    55,
-                                      50,   "Appuyez sur une touche pour continuer"};
-const SourceVariant kSourceRecedes{
-    false, kRecedeTexts, -300, 300, 1050, -2, 4,  -5,           -300,
-    -305,  150,          145,  146, 143,  38, 57, std::nullopt, "Appuyer sur une touche pour continuer"};
+// Coming nearer, S vibrates at x = 1 at the left end of the whole rope.
+const SourceVariant kSourceApproaches{.approaches = true,
+                                      .explanation = kApproachTexts,
+                                      .index_offset = 0,
+                                      .rest_x = 1,
+                                      .rope_first_x = 0,
+                                      .moving_last_k = 800,
+                                      .frame_b_ahead = 2,
+                                      .rest_s_shift_a = 4,
+                                      .rest_s_shift_b = 1,
+                                      .moving_s_shift_a = 2,
+                                      .moving_s_shift_b = 0,
+                                      .m_shift_a = 450,
+                                      .m_shift_b = 445,
+                                      .trace_m_a = 446,
+                                      .trace_m_b = 443,
+                                      .s_label_column = 1,
+                                      .m_label_column = 55,
+                                      .theta_column = 50,
+                                      .end_prompt = "Appuyez sur une touche pour continuer"};
+// Moving away, nothing is drawn left of S.
+const SourceVariant kSourceRecedes{.approaches = false,
+                                   .explanation = kRecedeTexts,
+                                   .index_offset = -300,
+                                   .rest_x = 300,
+                                   .rope_first_x = 300,
+                                   .moving_last_k = 1050,
+                                   .frame_b_ahead = -2,
+                                   .rest_s_shift_a = 4,
+                                   .rest_s_shift_b = -5,
+                                   .moving_s_shift_a = -300,
+                                   .moving_s_shift_b = -305,
+                                   .m_shift_a = 150,
+                                   .m_shift_b = 145,
+                                   .trace_m_a = 146,
+                                   .trace_m_b = 143,
+                                   .s_label_column = 38,
+                                   .m_label_column = 57,
+                                   .theta_column = std::nullopt,
+                                   .end_prompt = "Appuyer sur une touche pour continuer"};
 
 constexpr float kReceiverX = 450;
 
@@ -121,7 +150,7 @@ void run_moving_source(const SourceVariant& v) {
   fill_behind_prompt([&] { fill_moving_source(table, v.approaches); });
 
   wave::MediumStrip rope = kRope;
-  rope.first_x = v.rest_x;
+  rope.first_x = v.rope_first_x;
   const auto medium = [&table, &v](const Frame& f, float x) { return table(f.k + x + f.shift + v.index_offset); };
   wave::Scene at_rest{
       .passes = {.first = kRestK, .last = 1800, .step = kPassStep},
@@ -146,7 +175,7 @@ void run_moving_source(const SourceVariant& v) {
           },
       .still_picture =
           [&] {
-            rope_at_rest(table, v.rest_x);
+            rope_at_rest(table, v.rope_first_x);
             sim::draw_line(kReceiverX, 25, kReceiverX, 56);
             sim::draw_line(v.rest_x, 25, v.rest_x, 56);
             sim::draw_circle(kReceiverX, 40, 3, kLightRed);

@@ -9,4 +9,5 @@ void kadro2_main();
 void kadro4_main();
 void kadro5_main();
 void kadro6_main();
+void trako_main();
 }  // namespace frames

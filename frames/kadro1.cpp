@@ -144,7 +144,7 @@ void run_along(float vr, float vb) {
     const float xr = drift(t, vr);
     floating_things(xr, kBrown);
     for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kYellow);
-    sim::wait_frame();
+    sim::wait_frame(kStepPeriod);
     floating_things(xr, kRiverColour);
     for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kRiverColour);
     sim::set_colors(kWhite);

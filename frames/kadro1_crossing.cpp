@@ -54,14 +54,16 @@ void composition(float vr, float vb) {
   tk::vector_arrow_screen(kOrigin.x, kOrigin.y, 10 * vr, -7.5f * vb, kYellow);
 }
 
-void drifting_things(float xr, float colour) {
-  sim::set_colors(colour);
+// The two figures in `figure_colour` and the floating points in
+// `point_colour`; points are never plotted over the bridge's road.
+void drifting_things(float xr, float figure_colour, float point_colour) {
+  sim::set_colors(figure_colour);
   draw_figure(kCrate, 120 + xr, 80);
   draw_figure(kBranch, 200 + xr, 220);
   sim::set_colors(kWhite);
-  for (const Point& p : crossing_points_right()) sim::plot_point(p.x + xr, p.y, colour);
+  for (const Point& p : crossing_points_right()) sim::plot_point(p.x + xr, p.y, point_colour);
   for (const Point& p : crossing_points_left())
-    if (!over_the_bridge(p.x + xr)) sim::plot_point(p.x + xr, p.y, colour);
+    if (!over_the_bridge(p.x + xr)) sim::plot_point(p.x + xr, p.y, point_colour);
 }
 
 void cross(float vr, float vb) {
@@ -69,7 +71,7 @@ void cross(float vr, float vb) {
   const float last = crossing_steps(vb);
   for (float t = 0; t <= last; t += 1) {
     const float xr = drift(t, vr), yb = climb(t, vb);
-    drifting_things(xr, kBrown);
+    drifting_things(xr, kBrown, kWhite);
     // Leading edges drawn, trailing edges erased: the boat moves up and right.
     sim::draw_line(140 + xr, 254 - yb, 174 + xr, 254 - yb, kWhite);
     sim::draw_line(174 + xr, 284 - yb, 174 + xr, 254 - yb, kWhite);
@@ -77,8 +79,8 @@ void cross(float vr, float vb) {
     sim::draw_line(140 + xr, 284 - yb, 174 + xr, 284 - yb, kRiverColour);
     sim::draw_line(80, 254 - yb, 91, 254 - yb, kWhite);
     sim::draw_line(80, 270 - yb, 91, 270 - yb, 0);
-    sim::wait_frame();
-    drifting_things(xr, kRiverColour);
+    sim::wait_frame(kStepPeriod);
+    drifting_things(xr, kRiverColour, kRiverColour);
   }
   sim::reset_viewport();
 }

@@ -12,6 +12,11 @@ namespace frames::kadro1 {
 
 constexpr float kRiverColour = 1, kGreen = 2, kRed = 4, kMagenta = 5, kBrown = 6, kYellow = 14, kWhite = 15;
 
+// One step of the river's and the crossing's animations, in seconds: the
+// rope's pace, so that the river runs 20 s and the slowest crossing (3121
+// steps at 1 m/s) about a minute and a half.
+constexpr double kStepPeriod = 0.03;
+
 // The scene along the river (menu keys 1 and 2) and the crossing (key 3).
 std::span<const ScenePart> river_scenery();
 std::span<const ScenePart> crossing_scenery();

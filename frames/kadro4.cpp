@@ -6,6 +6,7 @@
 #include "frames/frames.h"
 #include "frames/kadro4_wheels.h"
 #include "frames/scenery.h"
+#include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
@@ -319,16 +320,11 @@ void kadro4_main() {
   sim::set_colors(kWhite, kBackground);
   static constexpr std::string_view kLabels[] = {"Pour la présentation du logiciel:", "Pour voir le mouvement seul:",
                                                  "pour la composition des vitesses:", "Pour terminer"};
-  const std::function<void()> actions[] = {show_presentation, motion_alone, composition,
-                                           [] { sim::start_program("kadro"); }};
-  tk::run_title_menu(tk::four_choice_title_menu(
-      [] {
-        sim::reset_viewport();
-        sim::clear_screen();
-        sim::fill_box(150, 1, 490, 45, kGreen);
-        sim::print_at(2, 25, kTitle);
-      },
-      kLabels, actions));
+  run_vehicle_menu({.title = {2, 25, kTitle},
+                    .labels = kLabels,
+                    .presentation = show_presentation,
+                    .motion_alone = motion_alone,
+                    .composition = composition});
 }
 
 }  // namespace frames

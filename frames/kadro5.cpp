@@ -37,14 +37,7 @@ const Text kPageTexts[] = {
 
 // Tenths and hundredths after "0, ".
 const tk::DigitBox kDigitBoxes[] = {
-    {.rect = stick::kFirstDigitBox,
-     .seed_x = 425,
-     .seed_y = 15,
-     .row = 2,
-     .column = 54,
-     .place = -1,
-     .lit_counts = 1500,
-     .dark_counts = 3000},
+    stick::first_digit_box(-1, "0123456789"),
     {.rect = {436, 10, 450, 30}, .seed_x = 445, .seed_y = 15, .row = 2, .column = 56, .place = -2, .dark_counts = 3000},
 };
 

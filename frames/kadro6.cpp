@@ -39,17 +39,7 @@ const Text kPageTexts[] = {
 };
 
 // Whole rad/s from 0 to 8.
-const tk::DigitBox kDigitBoxes[] = {
-    {.rect = stick::kFirstDigitBox,
-     .seed_x = 425,
-     .seed_y = 15,
-     .row = 2,
-     .column = 54,
-     .place = 0,
-     .accepted = "012345678",
-     .lit_counts = 1500,
-     .dark_counts = 3000},
-};
+const tk::DigitBox kDigitBoxes[] = {stick::first_digit_box(0, "012345678")};
 
 const stick::StickProgram kProgram{
     .page_texts = kPageTexts,

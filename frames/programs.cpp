@@ -11,6 +11,7 @@ std::span<const rt::ProgramInfo> programs() {
       {"kadro4", kadro4_main},
       {"kadro5", kadro5_main},
       {"kadro6", kadro6_main},
+      {"trako", trako_main},
   };
   return kPrograms;
 }

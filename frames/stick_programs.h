@@ -40,7 +40,19 @@ constexpr tk::DigitBox kSignBox{.rect = {380, 10, 394, 30},
                                 .column = 49,
                                 .lit_counts = 1500,
                                 .dark_counts = 3000};
-constexpr tk::Rect kFirstDigitBox{420, 10, 434, 30};
+// The first digit box, cell at column 54, for its place and the digits it
+// takes.
+constexpr tk::DigitBox first_digit_box(int place, std::string_view accepted) {
+  return {.rect = {420, 10, 434, 30},
+          .seed_x = 425,
+          .seed_y = 15,
+          .row = 2,
+          .column = 54,
+          .place = place,
+          .accepted = accepted,
+          .lit_counts = 1500,
+          .dark_counts = 3000};
+}
 
 // A velocity in pixels, across and up, at the scale it is drawn.
 struct Velocity {

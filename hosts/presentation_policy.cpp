@@ -20,7 +20,7 @@ bool PresentationPolicy::at_poll(PollKind kind, uint64_t generation, double now)
     case PollKind::KeyRead: waiting = streak_ >= kQuietKeyReads; break;
     case PollKind::ClockRead: waiting = streak_ >= kQuietClockReads; break;
   }
-  if (!waiting && (streak_ < 2 || now - unshown_since_ < kStaleAfter)) return false;
+  if (!waiting && now - unshown_since_ < kStaleAfter) return false;
   return now >= next_refresh();
 }
 

@@ -16,9 +16,9 @@ class PresentationPolicy {
   // Clock reads in a row, with the picture unchanged: a busy wait on the clock
   // (a program may well read the clock twice between an erase and a redraw).
   static constexpr int kQuietClockReads = 4;
-  // A changed picture is shown at the next repeated poll once it has waited
-  // this long, for a program that never waits long (better a rare torn frame
-  // than a frozen screen).
+  // A changed picture is shown at the next poll once it has waited this long,
+  // for a program that never waits (better a rare torn frame than a frozen
+  // screen).
   static constexpr double kStaleAfter = 0.25;
 
   explicit PresentationPolicy(double refresh_interval = 1.0 / 60.0) : refresh_interval_(refresh_interval) {}

@@ -125,7 +125,11 @@ constexpr long kTicksPerDay = 1572480;  // 86,400 s
 long clock_ticks();
 
 // An empty counting loop of the original programs, as a rest of the host.
-constexpr double kSecondsPerCount = 50e-6;
+// A count lasts 200 µs: the weapon scene's 500-count step then lasts the
+// tenth of a second its clock shows, blinks of 500 counts blink five times a
+// second, and a message held 10,000 counts stays two seconds, long enough to
+// read.
+constexpr double kSecondsPerCount = 200e-6;
 void delay_counts(float counts);
 // Waits for the end of the current animation frame of an otherwise unpaced
 // animation loop (`period` seconds after the previous frame's end); a frame
@@ -138,6 +142,7 @@ void wait_frame(double period = kFramePeriod);
 void play_tone(float hz, float ticks);
 // Plays a music-macro string and returns when it has been played.
 void play_music(std::string_view macro);
+// The short beep; returns once it has sounded.
 void sound_beep();
 
 // ---- Numbers ------------------------------------------------------------

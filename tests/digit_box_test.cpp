@@ -193,7 +193,7 @@ Seen enter(const DigitBoxEntry& e, const std::string& script) {
         entered = tk::run_digit_box_entry(entry_under_test);
         returned = true;
       },
-      script + "wait 3\n");
+      script + "wait 12\n");
   return {entered, returned, std::move(run)};
 }
 
@@ -211,7 +211,7 @@ TEST(DigitBoxEntry, EveryUseTakesItsDigitsLimitsAndEnding) {
       // Limits spelled exactly pass; one hundredth more shows the message,
       // then a fresh entry from 0.
       {"source speed", "type 150o\n", 1.5f},
-      {"source speed", "type 151o\nwait 0.3\ntext m.txt\ntype 070o\n", 0.7f, 2, 4,
+      {"source speed", "type 151o\nwait 1.2\ntext m.txt\ntype 070o\n", 0.7f, 2, 4,
        "Respectez les limites imposées pour la vitesse"},
       // "n" starts again from 0; only the lower-case answers count.
       {"source speed", "type 050OYn070o\n", 0.7f},
@@ -223,33 +223,33 @@ TEST(DigitBoxEntry, EveryUseTakesItsDigitsLimitsAndEnding) {
       {"source speed", "type x,1\nkey Enter\ntype E5-0o\n", 1.5f},
       // The first box of the car speed refuses 6 to 9.
       {"car speed", "type 6789100\n", 100},
-      {"car speed", "type 501\nwait 0.3\ntext m.txt\ntype 500\n", 500, 2, 4, "Respectez les limites"},
+      {"car speed", "type 501\nwait 1.2\ntext m.txt\ntype 500\n", 500, 2, 4, "Respectez les limites"},
       {"car speed", "type 049050\n", 50},
       {"frequency", "type 079080\n", 80},
       {"frequency", "type 999\n", 999},
       // The silent test: "7" is refused and the entry starts again from 0,
       // so "5" gives 0.5 (never 0.7 + 0.5).
-      {"receiver speed, key 1", "type 7\nwait 0.04\ntext m.txt\ntype 5\n", 0.5f, 19, 66, "7"},
+      {"receiver speed, key 1", "type 7\nwait 0.16\ntext m.txt\ntype 5\n", 0.5f, 19, 66, "7"},
       {"receiver speed, key 1", "type 98765\n", 0.5f},
       {"receiver speed, key 1", "type 0\n", 0},
       {"receiver speed, key 2", "type 9\n", 0.9f},
-      {"period", "type 049\nwait 0.3\ntext m.txt\ntype 500\n", 5, 2, 4, "Respectez les limites imposées "},
+      {"period", "type 049\nwait 1.2\ntext m.txt\ntype 500\n", 5, 2, 4, "Respectez les limites imposées "},
       {"period", "type 050\n", 0.5f},
       {"projectile speed", "type 8180\n", 80},
       {"projectile speed", "type 2580\n", 25},
-      {"target speed", "type 21\nwait 0.3\ntext m.txt\ntype 20\n", 20, 2, 4, "pour la vitesse des projectiles"},
+      {"target speed", "type 21\nwait 1.2\ntext m.txt\ntype 20\n", 20, 2, 4, "pour la vitesse des projectiles"},
       {"kadro1 speed", "type x7\n", 7},
       {"kadro1 crossing", "type 0\n", 0},
       {"kadro5 angular speed", "type 5-25n+99o\n", 0.99f},
       {"kadro5 angular speed", "type -25o\n", -0.25f},
       {"kadro6 angular speed", "type -98o\n", -8},
-      {"virex angular speed", "type 04\nwait 0.3\ntext m.txt\ntype 20\n", 2, 2, 4,
+      {"virex angular speed", "type 04\nwait 1.2\ntext m.txt\ntype 20\n", 2, 2, 4,
        "Respectez les limites imposées pour w"},
       {"virex angular speed", "type 05\n", 0.5f},
       {"vapro rapidity", "type 042\n", 2},
-      {"zuzid concentration", "type 0000o\nwait 0.3\ntext m.txt\ntype 1000o\n", 0.1f, 3, 5, "0,1 ≥ C ≥ 0"},
+      {"zuzid concentration", "type 0000o\nwait 1.2\ntext m.txt\ntype 1000o\n", 0.1f, 3, 5, "0,1 ≥ C ≥ 0"},
       {"zuzid concentration", "type 20001o\n", 0.0001f},
-      {"zuzid pKa", "type 2131o\nwait 0.3\ntext m.txt\ntype 130o\n", 13, 3, 5, "1 ≤ pKa ≤ 13"},
+      {"zuzid pKa", "type 2131o\nwait 1.2\ntext m.txt\ntype 130o\n", 13, 3, 5, "1 ≤ pKa ≤ 13"},
       {"zuzid pKa", "type 009o010o\n", 1},
   };
   for (const auto& c : cases) {
@@ -264,7 +264,7 @@ TEST(DigitBoxEntry, EveryUseTakesItsDigitsLimitsAndEnding) {
 }
 
 // The script's first command runs at the first poll, at the end of the first
-// lit phase; a blink of 500 and 500 counts lasts 50 ms.
+// lit phase; a blink of 500 and 500 counts lasts 0.2 s.
 
 // An entry's picture: the lit box, the "±" of a blinking sign box, the
 // settled outline and digit, and what the closing wipe leaves.
@@ -277,7 +277,7 @@ TEST(DigitBoxEntry, BlinksSettlesAndWipes) {
 
   // A filled lit box (VAPRO), and the settled outline in colour 2 during the
   // hold; the closing wipe then takes the panel away.
-  auto held = enter(all.at("vapro rapidity"), "shot lit.png\ntype 3\nwait 0.2\nshot held.png\n");
+  auto held = enter(all.at("vapro rapidity"), "shot lit.png\ntype 3\nwait 0.8\nshot held.png\n");
   EXPECT_EQ(held.run.capture("lit.png").index(420, 20), 2);
   EXPECT_EQ(held.run.capture("held.png").index(410, 10), 2);
   EXPECT_EQ(held.run.capture("held.png").index(5, 5), 2);  // the panel, still there
@@ -288,7 +288,7 @@ TEST(DigitBoxEntry, BlinksSettlesAndWipes) {
   // The sign box shows "±" while it blinks, and the sign alone afterwards,
   // with no outline; the boxes of the digits are outlined in the text colour.
   auto signed_entry = enter(all.at("kadro5 angular speed"),
-                            "text sign.txt\ntype -\nwait 0.6\ntext after.txt\nshot after.png\ntype 25o\n");
+                            "text sign.txt\ntype -\nwait 2.4\ntext after.txt\nshot after.png\ntype 25o\n");
   EXPECT_TRUE(has_text(signed_entry.run.capture("sign.txt"), 2, 49, "±"));
   EXPECT_TRUE(has_text(signed_entry.run.capture("after.txt"), 2, 49, "-"));
   EXPECT_TRUE(has_text(signed_entry.run.capture("after.txt"), 2, 51, "0, "));

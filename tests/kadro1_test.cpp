@@ -12,12 +12,12 @@ using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
 
-constexpr int kRiver = 1, kRed = 4, kMagenta = 5, kYellow = 14, kWhite = 15;
+constexpr int kRiver = 1, kRed = 4, kMagenta = 5, kBrown = 6, kYellow = 14, kWhite = 15;
 
 TEST(Kadro1, OpeningPageMenuAndLeaving) {
   const auto r = rt::simrun("kadro1",
-                            "wait 0.2\ntext open.txt\nkey x\nwait 0.2\ntype 05a\nkey Enter\nwait 0.2\n"
-                            "text menu.txt\nkey 4\nwait 0.2\n");
+                            "wait 0.8\ntext open.txt\nkey x\nwait 0.8\ntype 05a\nkey Enter\nwait 0.8\n"
+                            "text menu.txt\nkey 4\nwait 0.8\n");
   const auto& open = r.capture("open.txt");
   EXPECT_TRUE(has_text(open, 2, 31, "MOUVEMENT D'UN BATEAU"));
   EXPECT_TRUE(has_text(open, 10, 34, "bateau/rivière"));
@@ -34,8 +34,8 @@ TEST(Kadro1, OpeningPageMenuAndLeaving) {
 // Menu key, then the two speeds typed ahead (one key is taken per blink, and
 // keys that are not digits keep the box blinking), then the start key.
 std::string along(char menu_key, std::string_view current, std::string_view boat) {
-  return std::string("key x\nwait 0.1\nkey ") + menu_key + "\nwait 0.3\ntype " + std::string(current) +
-         "\nwait 1.5\ntext first.txt\ntype " + std::string(boat) + "\nwait 1.5\nshot vectors.png\nkey x\nwait 28\n" +
+  return std::string("key x\nwait 0.4\nkey ") + menu_key + "\nwait 1.2\ntype " + std::string(current) +
+         "\nwait 6\ntext first.txt\ntype " + std::string(boat) + "\nwait 6\nshot vectors.png\nkey x\nwait 112\n" +
          "shot end.png\ntext end.txt\n";
 }
 
@@ -79,10 +79,12 @@ TEST(Kadro1, NoCurrentDownstreamDrawsABarAndTheBoatKeepsUpWithTheCar) {
   EXPECT_EQ(end.index(300, 264), 0);
 }
 
+// The crossing, with a picture 4 s into it and one `seconds` after its start.
 std::string crossing(std::string_view current, std::string_view boat, double seconds) {
-  return "key x\nwait 0.1\nkey 3\nwait 0.3\ntext first.txt\ntype " + std::string(current) +
-         "\nwait 1.5\ntext second.txt\ntype " + std::string(boat) + "\nwait 1.5\nshot diagram.png\nkey x\nwait " +
-         std::to_string(seconds) + "\nshot end.png\ntext end.txt\nkey x\nwait 0.3\ntext menu.txt\n";
+  return "key x\nwait 0.4\nkey 3\nwait 1.2\ntext first.txt\ntype " + std::string(current) +
+         "\nwait 6\ntext second.txt\ntype " + std::string(boat) + "\nwait 6\nshot diagram.png\nkey x\nwait 4\n" +
+         "shot middle.png\nwait " + std::to_string(seconds - 4) +
+         "\nshot end.png\ntext end.txt\nkey x\nwait 1.2\ntext menu.txt\n";
 }
 
 // A current of 9 and a boat of 9: 347 steps (t to 346 of 346.67); the boat
@@ -98,6 +100,11 @@ TEST(Kadro1, CrossingTheBoatDriftsDownstream) {
   EXPECT_EQ(diagram.index(600, 300), kRed);
   EXPECT_EQ(diagram.index(530, 250), kMagenta);
   EXPECT_EQ(diagram.index(575, 266), kYellow);
+  // Under way the floating points are white like the scenery's: above the
+  // boat and the figures only (130,30) has not yet drifted out of the river.
+  const auto& middle = r.capture("middle.png");
+  EXPECT_EQ(count_colour(middle, 101, 21, 500, 70, kWhite), 1);
+  EXPECT_EQ(count_colour(middle, 101, 21, 500, 70, kBrown), 0);
   const auto& end = r.capture("end.png");
   EXPECT_TRUE(has_text(r.capture("end.txt"), 4, 56, "pour retourner au menu"));
   // The boat: from 140-174 to 451-485 across, its top at y 20 (the end band

@@ -28,8 +28,8 @@ bool near(const rt::Capture& c, float x, float y, int colour) {
 // The page, then the angular speed typed ahead (one key a blink), the start
 // key and a key that the first frame, x = 2, reads as a pause.
 std::string paused_at_first_frame(std::string_view entry) {
-  return "wait 0.2\ntext page.txt\nkey x\nwait 0.3\ntext entry.txt\ntype " + std::string(entry) +
-         "\nwait 3\ntext scene.txt\ntype xp\nwait 0.5\nshot pause.png\ntext pause.txt\nkey x\nwait 0.2\n"
+  return "wait 0.8\ntext page.txt\nkey x\nwait 1.2\ntext entry.txt\ntype " + std::string(entry) +
+         "\nwait 12\ntext scene.txt\ntype xp\nwait 2\nshot pause.png\ntext pause.txt\nkey x\nwait 0.8\n"
          "shot resumed.png\ntext resumed.txt\n";
 }
 
@@ -115,8 +115,8 @@ TEST(Kadro5, SpeedLabelAndStillStick) {
 // 599 frames of one tick each, about 33 s; then a key starts "kadro".
 TEST(Kadro5, TheEndPromptLeavesForTheSeriesMenu) {
   const auto r = rt::simrun("kadro5",
-                            "key x\nwait 0.3\ntype +50o\nwait 3\nkey x\nwait 34\ntext end.txt\nshot end.png\n"
-                            "key x\nwait 0.2\n");
+                            "key x\nwait 1.2\ntype +50o\nwait 12\nkey x\nwait 136\ntext end.txt\nshot end.png\n"
+                            "key x\nwait 0.8\n");
   EXPECT_FALSE(has_error(r));
   EXPECT_TRUE(has_text(r.capture("end.txt"), 2, 32, "Appuyez sur une touche"));
   // The stick at its last place, around I at (600,100).

@@ -18,10 +18,10 @@ constexpr int kGreen = 2, kCyan = 3, kLightGreen = 10, kYellow = 14, kWhite = 15
 // no key read), the two prompts before the slowed pass and a key that its
 // first frame, t = 0, reads as a pause.
 std::string paused_at_launch(std::string_view entry) {
-  return "wait 0.2\ntext page.txt\nkey x\nwait 0.3\ntext entry.txt\ntype " + std::string(entry) +
-         "\nwait 2\nshot flight.png\nwait 5\ntext between.txt\nkey x\nwait 0.3\nshot trajectories.png\n"
-         "text trajectories.txt\ntype xp\nwait 0.5\nshot pause.png\ntext pause.txt\nkey x\nwait 0.3\n"
-         "text redrawn.txt\nkey x\nwait 0.3\ntext resumed.txt\nwait 13\n";
+  return "wait 0.8\ntext page.txt\nkey x\nwait 1.2\ntext entry.txt\ntype " + std::string(entry) +
+         "\nwait 8\nshot flight.png\nwait 20\ntext between.txt\nkey x\nwait 1.2\nshot trajectories.png\n"
+         "text trajectories.txt\ntype xp\nwait 2\nshot pause.png\ntext pause.txt\nkey x\nwait 1.2\n"
+         "text redrawn.txt\nkey x\nwait 1.2\ntext resumed.txt\nwait 52\n";
 }
 
 TEST(Kadro6, EntryPassesAndPauseAtTheLaunch) {

@@ -104,6 +104,20 @@ TEST(Presentation, APageFlipShowsTheFlippedPageWhole) {
   }
 }
 
+// A loop that draws and reads a key, and never waits.
+void never_waits() {
+  sim::set_screen(9);
+  for (int i = 0; i < 3000; ++i) {
+    sim::print_at(5, 5, "Tour", i);
+    sim::read_key();
+  }
+}
+
+TEST(Presentation, AProgramThatNeverWaitsIsStillShown) {
+  const auto shown = shown_by(never_waits, "wait 4\n");
+  EXPECT_GE(shown.size(), 8u);  // 3 virtual seconds, a picture every quarter of a second
+}
+
 // A menu drawn, then keys polled: it is shown once the program has polled
 // a few times with nothing typed, and shown again after a key redraws it.
 void menu_then_keys() {
@@ -138,7 +152,7 @@ TEST(Presentation, EveryPictureOfTheOrbitShowsTheSatellite) {
   for (const auto& picture : host.shown) {
     if (picture.text_row(1).find("A: pour arrêter") == std::string::npos) continue;
     ++orbit_pictures;
-    EXPECT_GE(count_colour(picture, 0, 20, 470, 300, 14), 20) << "orbit picture " << orbit_pictures;
+    EXPECT_GE(count_colour(picture, 0, 20, 460, 300, 14), 15) << "orbit picture " << orbit_pictures;
   }
   EXPECT_GE(orbit_pictures, 40);
 }

@@ -258,6 +258,11 @@ TEST(Sound, TonesAndMusicAreLogged) {
   EXPECT_NEAR(notes[0].seconds + notes[1].seconds, 0.5, 1e-9);
   EXPECT_NEAR(notes[2].seconds, 0.25, 1e-9);
   EXPECT_THROW(rt::parse_music("x"), std::invalid_argument);
+
+  // The beep holds the program for its length, so what it shows stays seen.
+  const auto beeped = run_body([] { sim::sound_beep(); });
+  EXPECT_TRUE(beeped.has_event("beep"));
+  EXPECT_NEAR(beeped.elapsed, rt::kBeepSeconds, 0.01);
 }
 
 TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
@@ -358,7 +363,7 @@ double frame_gaps[3];
 
 TEST(Pacing, CountingDelaysAndUnpacedFramesTakeTheirTime) {
   const auto r = run_body([] { sim::delay_counts(20000); }, "wait 5\n");
-  EXPECT_NEAR(r.elapsed, 1.0, 0.01);  // 20,000 counts last about a second
+  EXPECT_NEAR(r.elapsed, 4.0, 0.01);  // 20,000 counts last four seconds
 
   run_body(
       [] {

@@ -37,12 +37,12 @@ TEST(Sillo3, StandingWaveChooserNodesBandsAndPassCount) {
   // and the still page of pass 3; pass 42 pauses to show pass 41 on page
   // B; pass 139, the last, pauses again; after it the menu reads "6".
   const std::string script = "wait 0.2\nkey 1\nwait 0.2\nkey Space\nkey x\nkey a\nwait 0.3\n" + repeat('+', 16) +
-                             "wait 2\nshot chooser\ntext chooser.txt\nkey Enter\nwait 0.3\nkey Space\n"
+                             "wait 4\nshot chooser\ntext chooser.txt\nkey Enter\nwait 0.3\nkey Space\n"
                              "wait 0.001\nshot page_b\ntext page_b.txt\nwait 0.02\nshot still\n" +
                              idle_keys(39) + "key a\n" + wait_for_frames(80, kPeriod) +
                              "key Enter\nwait 0.3\nkey Space\nwait 0.001\nshot node\n" + idle_keys(96) + "key a\n" +
                              wait_for_frames(200, kPeriod) + repeat('+', 60) +
-                             "wait 3\ntext last.txt\nkey Enter\nwait 0.2\nkey Space\nkey 6\nwait 0.5\n";
+                             "wait 13\ntext last.txt\nkey Enter\nwait 0.2\nkey Space\nkey 6\nwait 0.5\n";
   const auto r = rt::simrun("sillo3", script);
   EXPECT_FALSE(has_error(r));
   const auto& chooser = r.capture("chooser.txt");

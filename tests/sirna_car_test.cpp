@@ -27,9 +27,9 @@ std::string drive_script(const std::string& kmh, const std::string& hertz) {
   const float s100 = std::stof(kmh) / 100;
   const double steps = doppler::car::drive_steps(s100);
   const double count = sim::kSecondsPerCount;
-  return "key 5\nwait 0.5\ntype " + kmh + hertz + "\nwait 1\ntext entered.txt\nkey Space\nwait " +
+  return "key 5\nwait 2\ntype " + kmh + hertz + "\nwait 4\ntext entered.txt\nkey Space\nwait " +
          std::to_string(steps * 200 * count + steps * 200 * count) + "\ntext away.txt\nwait " +
-         std::to_string(steps * 400 * count) + "\ntext question.txt\ntype xOn\nwait 0.2\nkey 6\n";
+         std::to_string(steps * 400 * count) + "\ntext question.txt\ntype xOn\nwait 0.8\nkey 6\n";
 }
 
 TEST(PassingCar, PrintedAndSoundedFrequencies) {
@@ -85,9 +85,9 @@ TEST(PassingCar, EntriesRefuseWhatIsOutOfRangeAndRunAgainOnO) {
   // drawing the scene again.
   const auto r =
       rt::simrun("sirna1",
-                 "key 5\nwait 0.5\ntype 6501\nwait 0.4\ntext refused.txt\ntype 049\nwait 1\ntype 100\nwait 0.3\n"
-                 "type 079\nwait 0.3\ntext hertz.txt\ntype 080\nwait 0.5\nkey Space\nwait 15\nshot first.png\nkey o\n"
-                 "wait 0.2\ntext again.txt\nshot again.png\n");
+                 "key 5\nwait 2\ntype 6501\nwait 1.6\ntext refused.txt\ntype 049\nwait 4\ntype 100\nwait 1.2\n"
+                 "type 079\nwait 1.2\ntext hertz.txt\ntype 080\nwait 2\nkey Space\nwait 60\nshot first.png\nkey o\n"
+                 "wait 0.8\ntext again.txt\nshot again.png\n");
   ASSERT_FALSE(has_error(r));
   EXPECT_TRUE(has_text(r.capture("refused.txt"), 2, 55, "Respectez les limites"));
   EXPECT_TRUE(has_text(r.capture("hertz.txt"), 2, 55, "Respectez les limites"));

@@ -28,7 +28,7 @@ std::vector<int> reception_marks(const rt::Capture& c) {
 // The speed typed and confirmed, the still picture's key, the five phases
 // (about 20 s), a picture of the end, and the final key.
 std::string run_script(std::string_view digits) {
-  return "type " + std::string(digits) + "o\nwait 0.5\nkey Space\nwait 25\nshot end.png\ntext end.txt\nkey Space\n";
+  return "type " + std::string(digits) + "o\nwait 2\nkey Space\nwait 100\nshot end.png\ntext end.txt\nkey Space\n";
 }
 
 TEST(WaveFronts, ReceptionMarksAndClicksAtTheArrivalTimes) {
@@ -63,7 +63,7 @@ TEST(WaveFronts, ReceptionMarksAndClicksAtTheArrivalTimes) {
 TEST(WaveFronts, TheSourceSpeedEntry) {
   // 1,51 is refused with the message, then 1,50 is taken.
   const auto r =
-      rt::simrun("sirna3", "type 151o\nwait 0.2\ntext refused.txt\nwait 1\ntext again.txt\n" + run_script("150"));
+      rt::simrun("sirna3", "type 151o\nwait 0.8\ntext refused.txt\nwait 4\ntext again.txt\n" + run_script("150"));
   EXPECT_TRUE(has_text(r.capture("refused.txt"), 2, 4, "Respectez les limites imposées pour la vitesse"));
   EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 2, "  Affichez la valeur de la vitesse de la source  "));
   EXPECT_EQ(reception_marks(r.capture("end.png")), (std::vector<int>{400, 428, 460, 488}));
@@ -88,9 +88,9 @@ TEST(WaveFronts, Sirna1SpeedAndPeriodTexts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.key) + " " + c.digits);
-    const auto r = rt::simrun("sirna1", std::string("type ") + c.key + "\nwait 0.2\ntype " + c.digits +
-                                            "o\nwait 0.5\nkey Space\nwait 2\ntext run.txt\nwait 25\ntext end.txt\n"
-                                            "key Space\nwait 0.5\ntext menu.txt\nkey 6\n");
+    const auto r = rt::simrun("sirna1", std::string("type ") + c.key + "\nwait 0.8\ntype " + c.digits +
+                                            "o\nwait 2\nkey Space\nwait 8\ntext run.txt\nwait 100\ntext end.txt\n"
+                                            "key Space\nwait 2\ntext menu.txt\nkey 6\n");
     ASSERT_FALSE(has_error(r));
     const auto& run = r.capture("run.txt");
     EXPECT_TRUE(has_text(run, c.row, c.column, c.text));

@@ -16,6 +16,19 @@ using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
 
+// The counter K of the frame a capture shows, read from the rightmost
+// sample of the S graph (x = 441 − K/5 and x + 1, in colour 2).
+float shown_k(const rt::Capture& c) {
+  int right = -1;
+  for (int y = 140; y <= 180; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (c.index(x, y) == 2) right = std::max(right, x);
+  return 5.0f * static_cast<float>(442 - right);
+}
+
+// Whether a rope dot (colour 15) stands in column x of the strip.
+bool has_rope_dot(const rt::Capture& c, int x) { return count_colour(c, x, 23, x, 56, 15) > 0; }
+
 TEST(MovingSource, TablesOfTheCompressedAndStretchedWave) {
   wave::DisplacementTable nearer(doppler::strip::kTableLast), away(doppler::strip::kTableLast);
   doppler::strip::fill_moving_source(nearer, true);
@@ -35,17 +48,19 @@ TEST(MovingSource, RestThenBeepThenMovingAndTheEndPrompt) {
     char key;
     const char* line;  // the explanation's formula
     float source_x;    // where S stands on the still page
+    int rope_x;        // the first dot of the rope while S is at rest
     const char* end;
   } cases[] = {
-      {'3', "f' = f/( 1- (Vs/V))", 1, "Appuyez sur une touche pour continuer"},
-      {'4', "f' = f/( 1+ (Vs/V))", 300, "Appuyer sur une touche pour continuer"},
+      {'3', "f' = f/( 1- (Vs/V))", 1, 0, "Appuyez sur une touche pour continuer"},
+      {'4', "f' = f/( 1+ (Vs/V))", 300, 300, "Appuyer sur une touche pour continuer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    const auto r = rt::simrun("sirna1", std::string("key ") + c.key +
-                                            "\nwait 0.2\ntext page.txt\nkey Space\nwait 0.2\nshot still.png\n"
-                                            "key Space\nwait 1\nkey a\nwait 0.2\ntext paused.txt\nkey Space\nwait 12\n"
-                                            "text end.txt\nkey Space\nwait 0.2\nkey 6\n");
+    const auto r = rt::simrun(
+        "sirna1", std::string("key ") + c.key +
+                      "\nwait 0.2\ntext page.txt\nkey Space\nwait 0.2\nshot still.png\n"
+                      "key Space\nwait 1\nshot rest.png\nkey a\nwait 0.2\ntext paused.txt\nkey Space\nwait 12\n"
+                      "text end.txt\nkey Space\nwait 0.2\nkey 6\n");
     ASSERT_FALSE(has_error(r));
     const auto& page = r.capture("page.txt");
     EXPECT_TRUE(has_text(page, 13, 25, c.line));
@@ -54,6 +69,18 @@ TEST(MovingSource, RestThenBeepThenMovingAndTheEndPrompt) {
     EXPECT_EQ(still.index(450, 30), 15);  // M's guide line and marker
     EXPECT_GT(count_colour(still, 446, 36, 454, 44, 12), 0);
     EXPECT_GT(count_colour(still, static_cast<int>(c.source_x) - 4, 36, static_cast<int>(c.source_x) + 4, 44, 2), 0);
+    // The rope's dots every 3 pixels from its first one, on the still page
+    // and in the frames of the source at rest.
+    const auto& rest = r.capture("rest.png");
+    ASSERT_GE(shown_k(rest), 1800);
+    for (const rt::Capture* pic : {&still, &rest}) {
+      for (int x : {c.rope_x + 6, c.rope_x + 9}) EXPECT_TRUE(has_rope_dot(*pic, x)) << x;
+      for (int x : {c.rope_x + 7, c.rope_x + 8, c.rope_x - 100}) {
+        if (x >= 0) {
+          EXPECT_FALSE(has_rope_dot(*pic, x)) << x;
+        }
+      }
+    }
     EXPECT_TRUE(has_text(r.capture("paused.txt"), 2, 15, "Appuyer sur une touche  pour relancer"));
     EXPECT_TRUE(has_text(r.capture("end.txt"), 2, 15, c.end));
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "beep"), 1);
@@ -81,16 +108,6 @@ TEST(MovingReceiver, PassesAndWhereMEnds) {
     EXPECT_FLOAT_EQ(receiver_x(c.approaches, c.r, last), c.m_x);
   }
   EXPECT_EQ(wave::Passes({2200, receiver_last_k(false, 0.5f), 10}).count(), 91);
-}
-
-// The counter K of the frame a capture shows, read from the rightmost
-// sample of the S graph (x = 441 − K/5 and x + 1, in colour 2).
-float shown_k(const rt::Capture& c) {
-  int right = -1;
-  for (int y = 140; y <= 180; ++y)
-    for (int x = 0; x < 300; ++x)
-      if (c.index(x, y) == 2) right = std::max(right, x);
-  return 5.0f * static_cast<float>(442 - right);
 }
 
 // The columns of the strip crossed from top to bottom by a guide line (the
@@ -158,9 +175,9 @@ TEST(StripScenes, GuideLinesFollowTheMovingSourceAndReceiver) {
 // From SIRNA2's menu: the scene's key, the digit of r, the keys of the
 // waits, a picture during the run and at the end, then "n" and "5".
 std::string receiver_script(const std::string& key, const std::string& digits) {
-  return "key " + key + "\nwait 0.2\ntext page.txt\ntype " + digits +
-         "\nwait 1\nkey Space\nwait 0.2\nkey Space\nwait 1\ntext run.txt\nwait 12\ntext end.txt\nshot end.png\n"
-         "key n\nwait 0.2\nkey 5\n";
+  return "key " + key + "\nwait 0.8\ntext page.txt\ntype " + digits +
+         "\nwait 4\nkey Space\nwait 0.8\nkey Space\nwait 4\ntext run.txt\nwait 48\ntext end.txt\nshot end.png\n"
+         "key n\nwait 0.8\nkey 5\n";
 }
 
 TEST(MovingReceiver, PeriodBarsAndRatio) {
@@ -203,9 +220,9 @@ TEST(MovingReceiver, PeriodBarsAndRatio) {
 
 TEST(MovingReceiver, ReplayKeepsTheBarsUnderTheNewRun) {
   const auto r = rt::simrun("sirna2",
-                            "key 1\nwait 0.2\ntype 5\nwait 1\nkey Space\nwait 0.2\nkey Space\nwait 12\n"
-                            "key O\nwait 0.2\ntext again.txt\nkey Space\nwait 12\ntext end.txt\nkey x\n"
-                            "wait 0.2\ntext menu.txt\nkey 5\n");
+                            "key 1\nwait 0.8\ntype 5\nwait 4\nkey Space\nwait 0.8\nkey Space\nwait 48\n"
+                            "key O\nwait 0.8\ntext again.txt\nkey Space\nwait 48\ntext end.txt\nkey x\n"
+                            "wait 0.8\ntext menu.txt\nkey 5\n");
   ASSERT_FALSE(has_error(r));
   EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 15, "Appuyez sur une touche pour continuer"));
   EXPECT_TRUE(has_text(r.capture("again.txt"), 13, 42, " =  2 *"));  // the earlier ratio, on the still page

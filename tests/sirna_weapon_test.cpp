@@ -35,8 +35,8 @@ std::vector<int> every(int first, int step, int last) {
 // From SIRNA2's menu: the key, the three entries, the start key, then after
 // `seconds` a picture; the last key goes back to the menu, and "5" ends.
 std::string fire_script(char key, const std::string& digits, double seconds) {
-  return std::string("key ") + key + "\nwait 0.3\ntype " + digits + "\nwait 1.5\ntext results.txt\nkey Space\nwait " +
-         std::to_string(seconds) + "\nshot end.png\ntext end.txt\nkey Space\nwait 0.3\nkey 5\n";
+  return std::string("key ") + key + "\nwait 1.2\ntype " + digits + "\nwait 6\ntext results.txt\nkey Space\nwait " +
+         std::to_string(seconds) + "\nshot end.png\ntext end.txt\nkey Space\nwait 1.2\nkey 5\n";
 }
 
 TEST(Weapon, ShotsImpactsAndTheEndOfTheRun) {
@@ -55,7 +55,7 @@ TEST(Weapon, ShotsImpactsAndTheEndOfTheRun) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.key) + " " + c.digits);
-    const auto r = rt::simrun("sirna2", fire_script(c.key, c.digits, 12));
+    const auto r = rt::simrun("sirna2", fire_script(c.key, c.digits, 24));
     ASSERT_FALSE(has_error(r));
     const auto& results = r.capture("results.txt");
     EXPECT_TRUE(has_text(results, 17, 40, std::string("distance entre 2 projectiles: ") + c.spacing));
@@ -77,8 +77,8 @@ TEST(Weapon, ShotsImpactsAndTheEndOfTheRun) {
 TEST(Weapon, TheTargetSpeedLimitFollowsTheProjectileSpeed) {
   const auto r =
       rt::simrun("sirna2",
-                 "key 3\nwait 0.3\ntype 10025\nwait 0.5\ntext prompt.txt\ntype 21\nwait 0.3\ntext refused.txt\n"
-                 "wait 0.5\ntype 20\nwait 0.5\ntext results.txt\n");
+                 "key 3\nwait 1.2\ntype 10025\nwait 2\ntext prompt.txt\ntype 21\nwait 1.2\ntext refused.txt\n"
+                 "wait 2\ntype 20\nwait 2\ntext results.txt\n");
   EXPECT_TRUE(has_text(r.capture("prompt.txt"), 3, 5, "    comprise entre 20 et 20  m/s    "));
   EXPECT_TRUE(has_text(r.capture("refused.txt"), 3, 7, "  pour la vitesse de la cible  "));
   EXPECT_TRUE(has_text(r.capture("results.txt"), 19, 1, "vitesse de la cible: 20  m/s"));
@@ -90,8 +90,8 @@ TEST(Weapon, TheTargetSpeedLimitFollowsTheProjectileSpeed) {
 // once the chart holds its 30 s of shots.
 TEST(Weapon, ProjectilesForEveryShotOfTheLongestRun) {
   const auto r = rt::simrun("sirna2",
-                            "key 4\nwait 0.3\ntype 0508000\nwait 1.5\nkey Space\nwait 7\nshot late.png\n"
-                            "wait 5\ntext end.txt\nkey Space\nwait 0.3\nkey 5\n");
+                            "key 4\nwait 1.2\ntype 0508000\nwait 6\nkey Space\nwait 28\nshot late.png\n"
+                            "wait 20\ntext end.txt\nkey Space\nwait 1.2\nkey 5\n");
   ASSERT_FALSE(has_error(r));
   EXPECT_GT(count_colour(r.capture("late.png"), 18, 97, 62, 103, 15), 0);
   EXPECT_EQ(count_events(r, "tone 1500 0.1"), 61);

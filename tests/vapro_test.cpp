@@ -46,11 +46,11 @@ void expect_menu_alone(const rt::Capture& c, int background) {
 
 // The two tunes take 11 s, and the headless host lets that time pass at
 // once: a script waits for them before it types on.
-const std::string kAfterTunes = "wait 11.5\n";
+const std::string kAfterTunes = "wait 46\n";
 
 TEST(Vapro, TitlePageTunesAndMenu) {
   const auto r = rt::simrun("vapro", kAfterTunes + "text menu.txt\nshot menu.png\n" +
-                                         std::string("type 7a\nkey Enter\nwait 0.5\ntext still.txt\nkey 6\nwait 1\n"));
+                                         std::string("type 7a\nkey Enter\nwait 2\ntext still.txt\nkey 6\nwait 4\n"));
   ASSERT_EQ(r.events.size(), 3u);
   EXPECT_EQ(r.events[0], "music \"o2 c4e8c4e8c4e8c4c8d4d8d8c8d8e4c4p4\"");
   EXPECT_EQ(r.events[1], "music \"o2 c4e8c4e8c4e8c4c8d4d8d8e8d8c4\"");
@@ -77,8 +77,8 @@ TEST(Vapro, TitlePageTunesAndMenu) {
 
 TEST(Vapro, TurbineRunsUntilAnyKey) {
   const auto r = rt::simrun("vapro", kAfterTunes + "type 3\n" +
-                                         "wait 0.5\nshot turbine.png\ntext turbine.txt\nkey Enter\nwait 0.2\n"
-                                         "text menu.txt\nshot menu.png\ntype 3\nwait 0.3\nkey 7\nwait 0.2\n");
+                                         "wait 2\nshot turbine.png\ntext turbine.txt\nkey Enter\nwait 0.8\n"
+                                         "text menu.txt\nshot menu.png\ntype 3\nwait 1.2\nkey 7\nwait 0.8\n");
   EXPECT_FALSE(has_error(r));
   const auto& text = r.capture("turbine.txt");
   EXPECT_TRUE(has_text(text, 23, 23, "foyer"));
@@ -142,8 +142,8 @@ TEST(Vapro, SteamPressuresFromTheTemperatures) {
       SCOPED_TRACE(std::to_string(h.celsius) + " " + std::to_string(c.celsius));
       const std::string hot_keys = repeat("+", h.celsius - 110), cold_keys = repeat("+", c.celsius - 20);
       const auto r = rt::simrun("vapro", kAfterTunes + "type 1\n" + type(hot_keys) +
-                                             "wait 0.2\ntext hot.txt\nkey Enter\n" + type(cold_keys) +
-                                             "wait 0.2\ntext cold.txt\nkey Enter\nwait 0.2\n" + "text chosen.txt\n");
+                                             "wait 0.8\ntext hot.txt\nkey Enter\n" + type(cold_keys) +
+                                             "wait 0.8\ntext cold.txt\nkey Enter\nwait 0.8\n" + "text chosen.txt\n");
       const auto& t1 = r.capture("hot.txt");
       EXPECT_TRUE(has_text(t1, 2, 40, "Choisissez la température Θ1 de la"));
       EXPECT_TRUE(has_text(t1, 3, 40, " source chaude entre 110 et 180°C "));
@@ -172,8 +172,8 @@ TEST(Vapro, SteamPressuresFromTheTemperatures) {
 // the longer line.
 TEST(Vapro, TemperatureLimitsAndReprint) {
   const auto r =
-      rt::simrun("vapro", kAfterTunes + "type 1\ntype -" + repeat("+", 75) + "\nwait 0.2\ntext hot.txt\nkey Enter\n" +
-                              "type -" + repeat("+", 85) + "-\nwait 0.2\ntext cold.txt\n");
+      rt::simrun("vapro", kAfterTunes + "type 1\ntype -" + repeat("+", 75) + "\nwait 0.8\ntext hot.txt\nkey Enter\n" +
+                              "type -" + repeat("+", 85) + "-\nwait 0.8\ntext cold.txt\n");
   EXPECT_TRUE(has_text(r.capture("hot.txt"), 9, 51, "Θ1 =  180  °C"));
   EXPECT_TRUE(has_text(r.capture("cold.txt"), 9, 51, "Θ2 =  99  °CC"));
   EXPECT_TRUE(has_text(r.capture("cold.txt"), 11, 48, pressure_line("2", 94)));
@@ -198,7 +198,7 @@ TEST(Vapro, HeatWorkAndEfficiency) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heat);
-    const auto r = rt::simrun("vapro", steam_script(c.choice) + "wait 0.2\ntext results.txt\n");
+    const auto r = rt::simrun("vapro", steam_script(c.choice) + "wait 0.8\ntext results.txt\n");
     const auto& t = r.capture("results.txt");
     EXPECT_TRUE(has_text(t, 22, 50, c.heat));
     EXPECT_TRUE(has_text(t, 23, 50, c.work));
@@ -250,7 +250,7 @@ TEST(Vapro, AdmissionLimits) {
     SCOPED_TRACE(c.shown);
     const auto r = rt::simrun("vapro", kAfterTunes + "type 2\n" + type(repeat("+", c.hot_plus)) + "key Enter\n" +
                                            type(repeat("+", c.cold_plus)) + "key Enter\n" + type(c.keys) +
-                                           "wait 0.2\ntext adm.txt\nshot adm.png\n");
+                                           "wait 0.8\ntext adm.txt\nshot adm.png\n");
     const auto& t = r.capture("adm.txt");
     EXPECT_TRUE(has_text(t, 2, 40, "Choisissez le poucentage d'admission"));
     EXPECT_TRUE(has_text(t, 3, 40, c.range));
@@ -291,8 +291,8 @@ TEST(Vapro, SteamEnginePauses) {
   // Full admission at 110 and 20 °C: frames 1 to 3 of the admission, then
   // the first frame of the exhaust.
   {
-    const auto r = rt::simrun("vapro", steam_script({'1', 0, 0}) + start + "type xAQa\nwait 1\ntext pause.txt\n" +
-                                           "shot pause.png\ntype x\nwait 0.2\ntext resumed.txt\n");
+    const auto r = rt::simrun("vapro", steam_script({'1', 0, 0}) + start + "type xAQa\nwait 4\ntext pause.txt\n" +
+                                           "shot pause.png\ntype x\nwait 0.8\ntext resumed.txt\n");
     expect_steam_pause(r.capture("pause.txt"), " 1.39 ", litres(crosshead(angle_of_frame(3.14f, 4))));
     EXPECT_EQ(r.capture("pause.png").index(250, 290), 4);
     const auto& resumed = r.capture("resumed.txt");
@@ -304,18 +304,18 @@ TEST(Vapro, SteamEnginePauses) {
   {
     const int admission = frames_of_stroke(3.14f, 0);
     const auto r =
-        rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", admission)) + "type a\nwait 10\n");
+        rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", admission)) + "type a\nwait 40\n");
     expect_steam_pause(r.screen, number(0.02f), "V= 2.05 L");
   }
   {
-    const auto r = rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", 40)) + "type a\nwait 5\n");
+    const auto r = rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", 40)) + "type a\nwait 20\n");
     expect_steam_pause(r.screen, " 1.39 ", litres(crosshead(angle_of_frame(3.14f, 41))));
   }
   // With expansion at 180 and 20 °C and 2 % admission, the cut-off comes on
   // the first frame; the expansion starts again from it, and its pressure
   // is shown in whole hundredths.
   {
-    const auto r = rt::simrun("vapro", steam_script({'2', 70, 0, 0}) + start + "type xa\nwait 1\n");
+    const auto r = rt::simrun("vapro", steam_script({'2', 70, 0, 0}) + start + "type xa\nwait 4\n");
     const float xp = crosshead(3.14f);
     const float p = 9.71f * std::pow(0.0205f * 2 / (0.02f * xp - 5.35f), 1.4f);
     expect_steam_pause(r.screen, number(std::floor(100 * p) / 100), litres(xp));
@@ -325,7 +325,7 @@ TEST(Vapro, SteamEnginePauses) {
   }
   // Leaving: the menu lines alone on the engine's background.
   {
-    const auto r = rt::simrun("vapro", steam_script({'2', 0, 0, 5}) + start + "type xxQxq\nwait 1\n");
+    const auto r = rt::simrun("vapro", steam_script({'2', 0, 0, 5}) + start + "type xxQxq\nwait 4\n");
     EXPECT_FALSE(has_error(r));
     expect_menu_alone(r.screen, 13);
   }
@@ -334,7 +334,7 @@ TEST(Vapro, SteamEnginePauses) {
 // The exhaust valve opens with its low tone after the admission (and
 // expansion) strokes, and the cycle starts over.
 TEST(Vapro, SteamValvesSoundInTurn) {
-  const auto r = rt::simrun("vapro", steam_script({'2', 30, 10, 20}) + "key Space\nwait 40\n");
+  const auto r = rt::simrun("vapro", steam_script({'2', 30, 10, 20}) + "key Space\nwait 160\n");
   std::vector<std::string> tones;
   for (const auto& e : r.events)
     if (e.rfind("tone ", 0) == 0) tones.push_back(e);
@@ -379,8 +379,8 @@ void expect_engine_pause(const rt::Capture& c, const EnginePause& e) {
 }
 
 TEST(Vapro, FourStrokeScreens) {
-  const auto r = rt::simrun("vapro", kAfterTunes + "type 4\nwait 0.05\ntext speed.txt\nshot speed.png\ntype 2\n" +
-                                         "wait 1\ntext start.txt\nshot start.png\nkey Space\nwait 0.3\n" +
+  const auto r = rt::simrun("vapro", kAfterTunes + "type 4\nwait 0.2\ntext speed.txt\nshot speed.png\ntype 2\n" +
+                                         "wait 4\ntext start.txt\nshot start.png\nkey Space\nwait 1.2\n" +
                                          "text running.txt\nshot running.png\n");
   const auto& speed = r.capture("speed.txt");
   EXPECT_TRUE(has_text(speed, 2, 5, "Choisissez une rapidité entre 1 et 3"));
@@ -401,7 +401,7 @@ TEST(Vapro, FourStrokeScreens) {
   EXPECT_TRUE(has_text(running, 2, 55, "ADMISSION"));
   EXPECT_EQ(r.capture("running.png").index(400, 20), 2);  // the phase label's green box
 
-  const auto diesel = rt::simrun("vapro", engine_script('5', "3") + "wait 1\nshot d.png\ntext d.txt\n");
+  const auto diesel = rt::simrun("vapro", engine_script('5', "3") + "wait 4\nshot d.png\ntext d.txt\n");
   EXPECT_TRUE(has_text(diesel.capture("d.txt"), 14, 48, "p"));
   EXPECT_EQ(diesel.capture("d.png").index(500, 292), 7);
   EXPECT_EQ(diesel.capture("d.png").index(437, 206), 7);
@@ -415,14 +415,14 @@ TEST(Vapro, PetrolEnginePauses) {
   for (float speed : {1.0f, 2.0f, 3.0f}) {
     SCOPED_TRACE(speed);
     const std::string digit = std::to_string(static_cast<int>(speed));
-    const auto r = rt::simrun("vapro", engine_script('4', "40x" + digit) + "type xa\nwait 1\n");
+    const auto r = rt::simrun("vapro", engine_script('4', "40x" + digit) + "type xa\nwait 4\n");
     const float a = engine_angle(0, 2, speed);
     expect_engine_pause(r.screen, {1, swept_volume(a), a});
   }
   const int admission = engine_frames(0, 3.14f, 1), compression = engine_frames(3.14f, 6.28f, 1);
   {
     const auto r = rt::simrun(
-        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression - 1)) + "type a\nwait 10\n");
+        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression - 1)) + "type a\nwait 40\n");
     EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.73 atm"));
     EXPECT_TRUE(has_text(r.screen, 6, 65, "V=  31 mL"));
     EXPECT_TRUE(has_text(r.screen, 7, 65, "Θ=  359 °"));
@@ -430,7 +430,7 @@ TEST(Vapro, PetrolEnginePauses) {
   }
   {
     const auto r = rt::simrun(
-        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression + 1)) + "type a\nwait 10\n");
+        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression + 1)) + "type a\nwait 40\n");
     const float v = swept_volume(0);
     expect_engine_pause(r.screen, {50 * std::pow(30 / (v + 30), 1.4f), v, 0});
     EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  47.75 atm"));
@@ -438,14 +438,15 @@ TEST(Vapro, PetrolEnginePauses) {
   }
   // A key resumes; "Q" leaves for the menu lines on the engine's background.
   {
-    const auto r = rt::simrun("vapro", engine_script('4', "3") + "type axxQ\nwait 2\n");
+    const auto r = rt::simrun("vapro", engine_script('4', "3") + "type axxQ\nwait 8\n");
     EXPECT_FALSE(has_error(r));
     expect_menu_alone(r.screen, 9);
   }
 }
 
-// The diesel's injection holds 11.71 atm; it runs 2R + 1 cycles and ends the
-// program, unless left before with "q", which a new choice counts afresh.
+// The diesel's injection holds 11.71 atm and its expansion starts near
+// 11.6 atm; it runs 2R + 1 cycles and ends the program, unless left before
+// with "q", which a new choice counts afresh.
 TEST(Vapro, DieselEngineCyclesAndPause) {
   const auto cycle_frames = [](float speed) {
     return engine_frames(0, 3.14f, speed) + engine_frames(3.14f, 6.28f, speed) + engine_frames(0, 0.5f, speed) +
@@ -453,8 +454,16 @@ TEST(Vapro, DieselEngineCyclesAndPause) {
   };
   {
     const int before = engine_frames(0, 3.14f, 3) + engine_frames(3.14f, 6.28f, 3);
-    const auto r = rt::simrun("vapro", engine_script('5', "3") + type(repeat("x", before + 2)) + "type a\nwait 5\n");
+    const auto r = rt::simrun("vapro", engine_script('5', "3") + type(repeat("x", before + 2)) + "type a\nwait 20\n");
     expect_engine_pause(r.screen, {11.71f, swept_volume(engine_angle(0, 3, 3)), engine_angle(0, 3, 3)});
+  }
+  // The expansion takes over at 0.5 rad, just under the injection pressure.
+  {
+    const int before = engine_frames(0, 3.14f, 1) + engine_frames(3.14f, 6.28f, 1) + engine_frames(0, 0.5f, 1);
+    const auto r = rt::simrun("vapro", engine_script('5', "1") + type(repeat("x", before)) + "type a\nwait 10\n");
+    const float v = swept_volume(0.5f);
+    expect_engine_pause(r.screen, {20 * std::pow(30 / (v + 30), 1.4f), v, 0.5f});
+    EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.59 atm"));
   }
   for (float speed : {1.0f, 2.0f, 3.0f}) {
     SCOPED_TRACE(speed);

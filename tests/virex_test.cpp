@@ -28,7 +28,7 @@ std::string choices_script(const std::string& r1_keys, const std::string& r2_key
   s += "key Enter\n";
   if (!r2_keys.empty()) s += "type " + r2_keys + "\n";
   s += "key Enter\nwait 0.2\n";
-  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 1.5\n";
+  if (!w_digits.empty()) s += "type " + w_digits + "\nwait 6\n";
   return s;
 }
 std::string entry_script(const std::string& r1_keys, const std::string& r2_keys, const std::string& w_digits) {
@@ -49,8 +49,11 @@ std::string animation_script(const std::string& r1_keys, const std::string& r2_k
 TEST(Virex, TitlePresentationAndTheTwoDistances) {
   const auto r = rt::simrun("virex",
                             "wait 1\ntext title.txt\nshot title.png\nkey x\nwait 0.1\ntext page.txt\nkey x\nwait 0.1\n"
-                            "text r1.txt\ntype " +
-                                repeat("+", 60) + "\nwait 0.1\ntext r1_high.txt\nkey Enter\ntype " + repeat("-", 50) +
+                            "text r1.txt\nshot r1.png\ntype " +
+                                repeat("+", 60) +
+                                "\nwait 0.1\ntext r1_high.txt\nkey Enter\nwait 0.1\nshot "
+                                "r2.png\ntype " +
+                                repeat("-", 50) +
                                 "\nwait 0.1\nshot r2_low.png\ntext r2_low.txt\nkey Enter\nwait 0.1\ntext chosen.txt\n");
   EXPECT_FALSE(has_error(r));
   const auto& title = r.capture("title.txt");
@@ -86,7 +89,11 @@ TEST(Virex, TitlePresentationAndTheTwoDistances) {
   const auto& r2 = r.capture("r2_low.txt");
   EXPECT_TRUE(has_text(r2, 9, 60, "R2 =  .05  m"));
   EXPECT_TRUE(has_text(r2, 19, 1, "R1 =  1  m"));
-  // M2 stands on the right edge of the wedge at its radius, in white.
+  // Each point stands on the right edge of the wedge at its radius, from its
+  // start at 50 pixels, before any key.
+  const int start_y = static_cast<int>(circle_height(kStartRadius));
+  EXPECT_EQ(r.capture("r1.png").index(250, start_y), 14);
+  EXPECT_EQ(r.capture("r2.png").index(250, start_y), 15);
   EXPECT_EQ(r.capture("r2_low.png").index(205, static_cast<int>(circle_height(5))), 15);
 
   const auto& chosen = r.capture("chosen.txt");
@@ -117,7 +124,7 @@ TEST(Virex, AngularSpeedLimitsAndTheSpeedsOfThePoints) {
   for (const std::string digits : {"04", "21", "00", "99"}) {
     SCOPED_TRACE(digits);
     const auto r = rt::simrun("virex", entry_script("", "", "") + "type " + digits +
-                                           "\nwait 0.2\ntext message.txt\nwait 1\ntext again.txt\ntype 11\nwait "
+                                           "\nwait 0.8\ntext message.txt\nwait 4\ntext again.txt\ntype 11\nwait "
                                            "1.5\ntext summary.txt\n");
     EXPECT_TRUE(has_text(r.capture("message.txt"), 2, 7, "Respectez les limites imposées pour w"));
     EXPECT_TRUE(has_text(r.capture("again.txt"), 2, 5, "Affichez la valeur de vitesse angulaire w"));

@@ -19,14 +19,14 @@ float wave(int i) { return std::floor(25 * std::sin(0.02f * static_cast<float>(i
 // From the menu to the run, then `frames` keys that each use up one frame's
 // poll before `last` is read: `last` is read by the frame K = 2300 − 10·frames.
 std::string run_script(int frames, std::string_view last) {
-  return "key 2\nwait 0.2\nkey Space\ntype " + std::string(static_cast<size_t>(frames), 'x') + std::string(last) +
+  return "key 2\nwait 0.8\nkey Space\ntype " + std::string(static_cast<size_t>(frames), 'x') + std::string(last) +
          "\nwait " + std::to_string(0.2 + 0.12 * frames) + "\n";
 }
 
 TEST(Wavix7, MenuPresentationAndLeaving) {
   const auto r = rt::simrun("wavix7",
-                            "wait 0.1\ntext menu.txt\nshot menu.png\nkey 1\nwait 0.1\ntext page.txt\n"
-                            "key x\nwait 0.1\nkey 3\nwait 0.1\ntext gone.txt\nkey x\nwait 0.1\n");
+                            "wait 0.4\ntext menu.txt\nshot menu.png\nkey 1\nwait 0.4\ntext page.txt\n"
+                            "key x\nwait 0.4\nkey 3\nwait 0.4\ntext gone.txt\nkey x\nwait 0.4\n");
   const auto& menu = r.capture("menu.txt");
   EXPECT_TRUE(has_text(menu, 2, 23, "COMPARAISON DE 2 ONDES SINUSOIDALES"));
   EXPECT_TRUE(has_text(menu, 10, 10, "Pour la présentation du logiciel:         Appuyez sur 1"));
@@ -97,8 +97,8 @@ TEST(Wavix7, ComparisonOfTheElongations) {
   }
   const int k = 2300 - 10 * frames;
   const auto r = rt::simrun("wavix7", run_script(frames, "ao") +
-                                          "wait 10\nshot done.png\ntext done.txt\n"
-                                          "key x\nwait 0.5\nshot again.png\n");
+                                          "wait 40\nshot done.png\ntext done.txt\n"
+                                          "key x\nwait 2\nshot again.png\n");
   const auto& shot = r.capture("done.png");
   EXPECT_TRUE(has_text(r.capture("done.txt"), 20, 23, "Appuyez sur une touche pour continuer"));
   for (int x = 30; x <= 600; x += 30) {
@@ -126,7 +126,7 @@ TEST(Wavix7, ComparisonOfTheElongations) {
 }
 
 TEST(Wavix7, NoGoesOnAndQuitReturnsToTheMenu) {
-  const auto r = rt::simrun("wavix7", run_script(3, "axn") + "wait 0.3\ntext on.txt\nkey q\nwait 0.2\ntext menu.txt\n");
+  const auto r = rt::simrun("wavix7", run_script(3, "axn") + "wait 1.2\ntext on.txt\nkey q\nwait 0.8\ntext menu.txt\n");
   EXPECT_TRUE(has_text(r.capture("on.txt"), 20, 23, "A: pour arrêter       Q: pour quitter"));
   EXPECT_TRUE(has_text(r.capture("menu.txt"), 14, 10, "Pour lancer le logiciel:"));
   EXPECT_TRUE(r.events.empty());

@@ -19,19 +19,19 @@ float hundredths(float ph) { return std::floor(100 * ph) / 100; }
 // The keys of one curve's choices: the acid kind, Ca and Cb (four digits
 // each, confirmed), and for a weak acid the pKa (three digits, confirmed).
 std::string entry_keys(char kind, std::string_view ca, std::string_view cb, std::string_view pka = "") {
-  std::string s = std::string("key ") + kind + "\nwait 0.1\ntype " + std::string(ca) + "o\nwait 0.6\ntype " +
-                  std::string(cb) + "o\nwait 0.6\n";
-  if (kind == '2') s += "type " + std::string(pka) + "o\nwait 0.6\n";
+  std::string s = std::string("key ") + kind + "\nwait 0.4\ntype " + std::string(ca) + "o\nwait 2.4\ntype " +
+                  std::string(cb) + "o\nwait 2.4\n";
+  if (kind == '2') s += "type " + std::string(pka) + "o\nwait 2.4\n";
   return s;
 }
 // Then the start of the titration and a wait long enough for all its steps.
 std::string curve_keys(char kind, std::string_view ca, std::string_view cb, std::string_view pka = "") {
-  return entry_keys(kind, ca, cb, pka) + "key x\nwait 40\n";
+  return entry_keys(kind, ca, cb, pka) + "key x\nwait 160\n";
 }
 
 TEST(Zuzid, ApparatusAndTheNumberOfCurves) {
   const auto r = rt::simrun("zuzid",
-                            "wait 0.1\ntext start.txt\nshot start.png\ntype 04a2\nwait 0.1\ntext "
+                            "wait 0.4\ntext start.txt\nshot start.png\ntype 04a2\nwait 0.4\ntext "
                             "table.txt\nshot table.png\n");
   const auto& start = r.capture("start.txt");
   EXPECT_TRUE(has_text(start, 2, 5, "Voulez-vous 1,2 ou 3 courbes ?"));
@@ -57,11 +57,11 @@ TEST(Zuzid, ApparatusAndTheNumberOfCurves) {
 TEST(Zuzid, EntriesAndTheirLimits) {
   const auto r =
       rt::simrun("zuzid",
-                 "type 1\nwait 0.1\ntype 2\nwait 0.1\ntext ca.txt\ntype 1001o\nwait 0.4\ntext high.txt\nwait "
-                 "1.2\ntype 0000o\nwait 0.4\ntext zero.txt\nwait 1.2\ntype 90500\nwait 0.4\ntext confirm.txt\ntype "
-                 "n\nwait 0.1\ntype 1000o\nwait 0.4\ntext cb.txt\ntype 0500o\nwait 0.4\ntext pka.txt\ntype "
-                 "131o\nwait 0.4\ntext pka_high.txt\nwait 1.2\ntype 009o\nwait 0.4\ntext pka_low.txt\nwait 1.2\ntype "
-                 "130o\nwait 0.4\ntext done.txt\n");
+                 "type 1\nwait 0.4\ntype 2\nwait 0.4\ntext ca.txt\ntype 1001o\nwait 1.6\ntext high.txt\nwait "
+                 "1.2\ntype 0000o\nwait 1.6\ntext zero.txt\nwait 4.8\ntype 90500\nwait 1.6\ntext confirm.txt\ntype "
+                 "n\nwait 0.4\ntype 1000o\nwait 1.6\ntext cb.txt\ntype 0500o\nwait 1.6\ntext pka.txt\ntype "
+                 "131o\nwait 1.6\ntext pka_high.txt\nwait 4.8\ntype 009o\nwait 1.6\ntext pka_low.txt\nwait 4.8\ntype "
+                 "130o\nwait 1.6\ntext done.txt\n");
   EXPECT_FALSE(has_error(r));
   const auto& ca = r.capture("ca.txt");
   EXPECT_TRUE(has_text(ca, 2, 4, "Choisissez Ca"));
@@ -109,8 +109,8 @@ TEST(Zuzid, PhOfTheMixtures) {
 // single curve marks the equivalence volume from pH 7 down.
 TEST(Zuzid, StrongAcidCurveAndItsEquivalence) {
   const auto r = rt::simrun("zuzid", "type 1\n" + entry_keys('1', "1000", "0500") +
-                                         "key x\nwait 3\nkey p\nwait 0.5\ntext paused.txt\nshot "
-                                         "paused.png\nkey x\nwait 40\ntext end.txt\nshot end.png\nkey x\n");
+                                         "key x\nwait 12\nkey p\nwait 2\ntext paused.txt\nshot "
+                                         "paused.png\nkey x\nwait 160\ntext end.txt\nshot end.png\nkey x\n");
   EXPECT_FALSE(has_error(r));
   const Titration t = strong_titration(0.1f, 0.05f);
   // The pause: the volume reached and its pH.
