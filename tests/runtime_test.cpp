@@ -292,6 +292,22 @@ TEST(Text, EveryCodePage437CharacterHasAGlyphInEveryCellSize) {
   }
 }
 
+// The Greek letters of the texts ("Θ" of the delays and angles, "φ", "ε",
+// "π"...) look like themselves in every cell size: no two characters share a
+// picture, so none shows as a piece of box drawing or as another letter.
+TEST(Text, GreekLettersHaveTheirOwnPictures) {
+  for (int height : {8, 14, 16}) {
+    const auto& font = rt::ConsoleFont::for_height(height);
+    const auto picture = [&](int code) {
+      const uint8_t* rows = font.glyph(static_cast<unsigned char>(code));
+      return std::vector<uint8_t>(rows, rows + height);
+    };
+    for (int letter = 224; letter <= 238; ++letter)
+      for (int other = 128; other < 256; ++other)
+        if (other != letter) EXPECT_NE(picture(letter), picture(other)) << height << ": " << letter << " " << other;
+  }
+}
+
 // Every text of the simulation programs must be printable: a character
 // without a code page 437 code would stop a program on its screen.
 TEST(Text, EveryTextOfTheSimulationsHasCodePage437Codes) {
