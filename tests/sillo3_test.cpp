@@ -2,6 +2,7 @@
 // headless host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/test_support.h"
@@ -19,7 +20,7 @@ using wave_scripts::wait_for_frames;
 constexpr double kPeriod = 0.03;
 constexpr int kGreen = 2, kBlue = 9, kLightRed = 12, kYellow = 14;
 
-std::string repeat(char key, int times) { return times > 0 ? "type " + std::string(times, key) + "\n" : ""; }
+std::string repeat(char key, int times) { return testing_support::type_keys(std::string(std::max(times, 0), key)); }
 
 TEST(Sillo3, MenuAndItsEnd) {
   const auto r = rt::simrun("sillo3", "wait 0.2\ntext menu.txt\nkey 7\nkey 6\nwait 0.2\n");
