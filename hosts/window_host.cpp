@@ -36,8 +36,10 @@ void rest(double seconds) {
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-// Runs `step` with standard error sent to /dev/null: the sound libraries
-// report a missing device there at length, and no device means silence.
+// Runs `step` with standard error sent to /dev/null: the video and sound
+// libraries report every driver they try and fail there at length, while a
+// missing sound device only means silence and a missing display gets a message
+// of ours.
 template <typename Step>
 auto quietly(Step step) {
   std::fflush(stderr);
@@ -498,7 +500,7 @@ void WindowHost::tone(double hz, double seconds, double) {
 
 void WindowHost::music(const std::string&, const std::vector<Note>& notes) { speaker_->play(notes); }
 
-void WindowHost::beep() { speaker_->play({{800, 0.25}}); }
+void WindowHost::beep() { speaker_->play({{800, kBeepSeconds}}); }
 
 void WindowHost::console(const std::string& text) {
   // The console bell sounds through the speaker, once; the terminal gets the

@@ -3,11 +3,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include "runtime/cp437.h"
@@ -134,6 +137,47 @@ char32_t alternative(char32_t c) {
   }
 }
 
+// The 8-row faces of the console fonts carry wrong pictures under the Greek
+// letters (Θ shows as a piece of box drawing, Γ as ├, δ as Σ), so that face
+// takes them from the 16-row one instead.
+bool is_greek(char32_t c) { return c >= 0x0370 && c <= 0x03FF; }
+
+// A 16-row glyph (baseline under row 11, capitals 10 rows high) fitted to 8
+// rows (baseline under row 6, capitals 7 rows high): what stands above the
+// baseline keeps 7 rows in 10, so that small letters stay smaller than capitals; the first row below
+// the baseline becomes the last row.
+void fit_to_eight_rows(const uint8_t* tall, uint8_t* out) {
+  constexpr int kBaseline = 11;
+  int top = 0;
+  while (top < kBaseline && tall[top] == 0) ++top;
+  std::vector<uint8_t> rows(tall + top, tall + kBaseline + 1);
+  const size_t kept = std::clamp<size_t>((rows.size() * 7 + 5) / 10, 1, 7);
+  // The row that differs least from a neighbour goes first (a repeated row
+  // before any other), the heavier of two such rows, then the one nearest the
+  // middle, so that the outline of the letter is kept.
+  const auto differs = [](uint8_t a, uint8_t b) { return std::popcount(static_cast<unsigned>(a ^ b)); };
+  while (rows.size() > kept) {
+    size_t drop = 0;
+    auto best = std::tuple{9, 0, 99};
+    for (size_t i = 0; i < rows.size(); ++i) {
+      int nearest = 9;
+      if (i > 0) nearest = std::min(nearest, differs(rows[i], rows[i - 1]));
+      if (i + 1 < rows.size()) nearest = std::min(nearest, differs(rows[i], rows[i + 1]));
+      const int off_middle = std::abs(2 * static_cast<int>(i) + 1 - static_cast<int>(rows.size()));
+      const auto rank = std::tuple{nearest, -std::popcount(static_cast<unsigned>(rows[i])), off_middle};
+      if (rank < best) best = rank, drop = i;
+    }
+    rows.erase(rows.begin() + static_cast<long>(drop));
+  }
+  std::fill(out, out + 8, 0);
+  std::copy(rows.begin(), rows.end(), out + 7 - rows.size());
+  for (int row = kBaseline + 1; row < 16; ++row)
+    if (tall[row]) {
+      out[7] = tall[row];
+      break;
+    }
+}
+
 }  // namespace
 
 std::string console_font_dir() {
@@ -184,6 +228,16 @@ std::unique_ptr<ConsoleFont> ConsoleFont::load(int height, const std::string& fo
       for (int row = 0; row < height; ++row)
         font->bits_[static_cast<size_t>(code * height + row)] =
             source->glyph(static_cast<unsigned char>(code))[row * 14 / height];
+      font->present_[static_cast<size_t>(code)] = true;
+    }
+  }
+  if (height == 8) {
+    std::unique_ptr<ConsoleFont> tall;
+    for (int code = 128; code < 256; ++code) {
+      if (!is_greek(cp437_to_unicode(static_cast<unsigned char>(code)))) continue;
+      if (!tall) tall = load(16, folder);
+      if (!tall->has_glyph(static_cast<unsigned char>(code))) continue;
+      fit_to_eight_rows(tall->glyph(static_cast<unsigned char>(code)), &font->bits_[static_cast<size_t>(code * 8)]);
       font->present_[static_cast<size_t>(code)] = true;
     }
   }

@@ -10,6 +10,9 @@
 
 namespace rt {
 
+// The length of the run-time's beep.
+constexpr double kBeepSeconds = 0.25;
+
 enum MouseButton : unsigned { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
 
 struct MouseState {
@@ -75,6 +78,7 @@ class Host {
   // Plays a parsed music string (the text is kept for the event log); the
   // caller waits for its duration.
   virtual void music(const std::string& text, const std::vector<Note>& notes) = 0;
+  // The short beep: kBeepSeconds of 800 Hz; the caller waits for it.
   virtual void beep() = 0;
 
   // Text a program writes to its console.

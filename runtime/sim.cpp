@@ -424,7 +424,12 @@ void play_music(std::string_view macro) {
   h.poll_as(rt::PollKind::Wait);
 }
 
-void sound_beep() { rt::host().beep(); }
+// The program waits for the beep, as it did on the speaker, so that what it
+// shows meanwhile stays on the screen for the beep's length.
+void sound_beep() {
+  rt::host().beep();
+  rt::host().wait(rt::kBeepSeconds);
+}
 
 // ---- Numbers ------------------------------------------------------------
 

@@ -142,6 +142,7 @@ void wait_frame(double period = kFramePeriod);
 void play_tone(float hz, float ticks);
 // Plays a music-macro string and returns when it has been played.
 void play_music(std::string_view macro);
+// The short beep; returns once it has sounded.
 void sound_beep();
 
 // ---- Numbers ------------------------------------------------------------

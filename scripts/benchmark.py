@@ -150,21 +150,31 @@ class Bench:
     # ---- Start and switch --------------------------------------------------
 
     def first_frame(self, runs=5):
-        seen, logged = [], []
+        # A capture takes tens of milliseconds itself: the picture came after
+        # the last capture that did not show it began, and before the first
+        # that showed it ended.
+        not_before, by, logged = [], [], []
         for _ in range(runs):
             p = Program(self, "kinet", log=self.use_log)
             try:
-                while not screen_centre_lit():
-                    if time.monotonic() - p.started > 5:
+                last_miss = p.started
+                while True:
+                    begun = time.monotonic()
+                    if screen_centre_lit():
+                        break
+                    last_miss = begun
+                    if begun - p.started > 5:
                         raise RuntimeError("kinet showed nothing")
-                seen.append(time.monotonic() - p.started)
+                by.append(time.monotonic() - p.started)
+                not_before.append(last_miss - p.started)
                 frames = [float(t) for t, what in p.log_lines() if what.startswith("frame")]
                 if frames:
                     logged.append(frames[0] - p.started)
             finally:
                 p.stop()
             time.sleep(0.3)
-        self.report("start to first frame, seen (median)", 1000 * statistics.median(seen), "ms")
+        self.report("start to first frame, seen: not before (median)", 1000 * statistics.median(not_before), "ms")
+        self.report("start to first frame, seen: by (median)", 1000 * statistics.median(by), "ms")
         if logged:
             self.report("start to first frame, logged (median)", 1000 * statistics.median(logged), "ms")
 

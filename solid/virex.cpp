@@ -2,8 +2,6 @@
 // points M1 and M2 at chosen distances from the axis and types the angular
 // speed; the solid then turns, seen from the side and from above, leaving
 // the dotted paths of the points, and a pause shows their velocities.
-#include <optional>
-
 #include "solid/solid.h"
 #include "solid/virex_geometry.h"
 #include "toolkit/animation.h"
@@ -158,7 +156,9 @@ float choose_distance(const PointChoice& c) {
     value_box();
     sim::print_at(9, 60, c.value_label, r / 100, " m");
   };
+  const auto draw_point = [&c](float r) { tk::symbol_disc(kAxisX + r, circle_height(r), kDiscRadius, c.colour, true); };
   show_value(kStartRadius);
+  draw_point(kStartRadius);  // the point is on the edge before any key
   return tk::run_param_stepper({
       .start = kStartRadius,
       .step = 1,
@@ -171,7 +171,7 @@ float choose_distance(const PointChoice& c) {
             tk::erase_symbol_disc(kAxisX + r, circle_height(r), kDiscRadius, true);
             line(kApex, rim(0), kMagenta);
           },
-      .draw_figure = [&c](float r) { tk::symbol_disc(kAxisX + r, circle_height(r), kDiscRadius, c.colour, true); },
+      .draw_figure = draw_point,
   });
 }
 
@@ -313,7 +313,6 @@ void freeze(const Rotation& r, float theta) {
                         }});
 }
 
-// Runs the frames until the last one or until "Q".
 // The solid of a frame taken away once its pause check is over: the dots
 // and the axis stay.
 void leave_frame(const Rotation& r, float theta) {
@@ -323,22 +322,18 @@ void leave_frame(const Rotation& r, float theta) {
   sim::draw_line(200, 129, 200, 95, kWhite);
 }
 
-// Runs the frames until the last one or until "Q". A frame is taken away
-// just before the next one is drawn, so that the screen never shows the
-// solid missing between two frames.
+// Runs the frames until the last one or until "Q"; "Q" leaves the solid of
+// its frame on the screen.
 void rotate(const Rotation& r) {
   tk::FramePacer pacer;
-  std::optional<float> shown;
   for (float k = 0; frame_runs(r.w, k); k += 1) {
     const float theta = frame_angle(r.w, k);
     pacer.start();
-    if (shown) leave_frame(r, *shown);
     turning_solid(r, theta, false);
-    shown = theta;
     pacer.wait(kFramePeriod);
     if (tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze(r, theta); }) == tk::PauseResult::Leave) return;
+    leave_frame(r, theta);
   }
-  if (shown) leave_frame(r, *shown);
 }
 
 // From the presentation page to the end of a rotation.

@@ -13,11 +13,7 @@ namespace {
 using testing_support::has_error;
 using testing_support::has_text;
 
-std::string repeat(std::string_view key, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += "key " + std::string(key) + "\n";
-  return out;
-}
+std::string repeat(std::string_view key, int times) { return testing_support::key_lines(key, times); }
 
 // Keys for the three choosers: steps of Xm, T and n from their start values.
 std::string choose(int xm_steps, int t_steps, int n_steps) {

@@ -13,9 +13,7 @@ using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
 using testing_support::repeat;
-
-// A "type" command for keys that may be empty.
-std::string type(const std::string& keys) { return keys.empty() ? "" : "type " + keys + "\n"; }
+using testing_support::type_keys;
 
 // Long enough for `frames` frames of 0.08 s (two clock ticks each) to run.
 std::string wait_frames(int frames) { return "wait " + std::to_string(0.3 + 0.12 * frames) + "\n"; }
@@ -25,8 +23,8 @@ std::string wait_frames(int frames) { return "wait " + std::to_string(0.3 + 0.12
 // up one frame's poll each, then `last` (read by the next frame).
 std::string swing_script(const std::string& length_keys, const std::string& degree_keys, int frames,
                          std::string_view last = "") {
-  return "type 2\n" + type(length_keys) + "key Enter\n" + type(degree_keys) + "key Enter\nkey Space\n" +
-         type(repeat("x", frames) + std::string(last)) + wait_frames(frames + 1);
+  return "type 2\n" + type_keys(length_keys) + "key Enter\n" + type_keys(degree_keys) + "key Enter\nkey Space\n" +
+         type_keys(repeat("x", frames) + std::string(last)) + wait_frames(frames + 1);
 }
 
 // The pendulum's values at a frame, in single precision, as the program
@@ -139,9 +137,9 @@ TEST(Kinet2, ParameterLimits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box + " " + c.panel_degrees);
-    const auto r = rt::simrun("kinet2", "type 2\n" + type(c.length_keys) + "wait 0.1\ntext length.txt\nkey Enter\n" +
-                                            type(c.degree_keys) + "wait 0.1\ntext degrees.txt\nkey Enter\nwait 0.1\n" +
-                                            "text launch.txt\n");
+    const auto r = rt::simrun("kinet2", "type 2\n" + type_keys(c.length_keys) +
+                                            "wait 0.1\ntext length.txt\nkey Enter\n" + type_keys(c.degree_keys) +
+                                            "wait 0.1\ntext degrees.txt\nkey Enter\nwait 0.1\n" + "text launch.txt\n");
     EXPECT_TRUE(has_text(r.capture("length.txt"), 13, 60, c.box));
     // The first print of the angle puts its number at column 65, the
     // following ones at 66.
@@ -181,7 +179,7 @@ TEST(Kinet2, LaunchEnergyAndPauseEnergyAgree) {
 TEST(Kinet2, PausesOfTheLongestSwing) {
   const Setting longest = setting_after(repeat("+", 13), repeat("+", 25));
   const std::string keys = swing_script(repeat("+", 13), repeat("+", 25), 77, "a") + "text way_left.txt\n" +
-                           type(repeat("x", 21) + "a") + wait_frames(22) + "text last.txt\n" +
+                           type_keys(repeat("x", 21) + "a") + wait_frames(22) + "text last.txt\n" +
                            "type xa\nwait 0.3\ntext next.txt\ntype x\nwait 0.1\nshot resumed.png\ntext resumed.txt\n";
   const auto r = rt::simrun("kinet2", keys);
   EXPECT_FALSE(has_error(r));
@@ -235,8 +233,9 @@ TEST(Kinet2, NothingStaysAtTheLaunchPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frames);
     // The run stops once the last key is read, with that frame on the screen.
-    const auto r = rt::simrun("kinet2", "type 2\n" + type(c.length_keys) + "key Enter\n" + type(c.degree_keys) +
-                                            "key Enter\nkey Space\n" + type(repeat("x", c.frames)));
+    const auto r =
+        rt::simrun("kinet2", "type 2\n" + type_keys(c.length_keys) + "key Enter\n" + type_keys(c.degree_keys) +
+                                 "key Enter\nkey Space\n" + type_keys(repeat("x", c.frames)));
     EXPECT_FALSE(has_error(r));
     EXPECT_EQ(count_colour(r.screen, 75, 51, 312, c.lowest_y - 2, 1), 0);
     EXPECT_GT(count_colour(r.screen, 330, 51, 500, c.lowest_y, 1), 0);  // the bob on the right

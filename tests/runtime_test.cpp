@@ -258,6 +258,11 @@ TEST(Sound, TonesAndMusicAreLogged) {
   EXPECT_NEAR(notes[0].seconds + notes[1].seconds, 0.5, 1e-9);
   EXPECT_NEAR(notes[2].seconds, 0.25, 1e-9);
   EXPECT_THROW(rt::parse_music("x"), std::invalid_argument);
+
+  // The beep holds the program for its length, so what it shows stays seen.
+  const auto beeped = run_body([] { sim::sound_beep(); });
+  EXPECT_TRUE(beeped.has_event("beep"));
+  EXPECT_NEAR(beeped.elapsed, rt::kBeepSeconds, 0.01);
 }
 
 TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
@@ -284,6 +289,22 @@ TEST(Text, EveryCodePage437CharacterHasAGlyphInEveryCellSize) {
     const auto& font = rt::ConsoleFont::for_height(height);
     for (int code = 1; code < 256; ++code)
       EXPECT_TRUE(font.has_glyph(static_cast<unsigned char>(code))) << height << " " << code;
+  }
+}
+
+// The Greek letters of the texts ("Θ" of the delays and angles, "φ", "ε",
+// "π"...) look like themselves in every cell size: no two characters share a
+// picture, so none shows as a piece of box drawing or as another letter.
+TEST(Text, GreekLettersHaveTheirOwnPictures) {
+  for (int height : {8, 14, 16}) {
+    const auto& font = rt::ConsoleFont::for_height(height);
+    const auto picture = [&](int code) {
+      const uint8_t* rows = font.glyph(static_cast<unsigned char>(code));
+      return std::vector<uint8_t>(rows, rows + height);
+    };
+    for (int letter = 224; letter <= 238; ++letter)
+      for (int other = 128; other < 256; ++other)
+        if (other != letter) EXPECT_NE(picture(letter), picture(other)) << height << ": " << letter << " " << other;
   }
 }
 

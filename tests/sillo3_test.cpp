@@ -2,6 +2,7 @@
 // headless host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/test_support.h"
@@ -19,7 +20,7 @@ using wave_scripts::wait_for_frames;
 constexpr double kPeriod = 0.03;
 constexpr int kGreen = 2, kBlue = 9, kLightRed = 12, kYellow = 14;
 
-std::string repeat(char key, int times) { return times > 0 ? "type " + std::string(times, key) + "\n" : ""; }
+std::string repeat(char key, int times) { return testing_support::type_keys(std::string(std::max(times, 0), key)); }
 
 TEST(Sillo3, MenuAndItsEnd) {
   const auto r = rt::simrun("sillo3", "wait 0.2\ntext menu.txt\nkey 7\nkey 6\nwait 0.2\n");
@@ -140,6 +141,17 @@ TEST(Sillo3, WaveTrainIsOnTheRopeFromTheFirstFrame) {
   const auto& f = r.capture("frame1");
   EXPECT_EQ(f.index(450, 70), 7);
   EXPECT_EQ(f.index(0, 63), 7);  // D(1290) − D(2190) + 70 = 63
+}
+
+TEST(Sillo3, WaveTrainRunsItsPassesThenTheMenuComesBack) {
+  // 114 passes, K from 1290 down to 160: 227 stop checks, the last a pause;
+  // the next key typed ahead reaches the menu, with no question between.
+  const auto r =
+      rt::simrun("sillo3", reflection_to_run('3') + "key Space\n" + idle_keys(226) + "key a\n" +
+                               wait_for_frames(229, kPeriod) + "text pause.txt\nkey Space\nkey 6\nwait 0.2\n");
+  EXPECT_FALSE(has_error(r));
+  EXPECT_TRUE(has_text(r.capture("pause.txt"), 2, 15, "Appuyer sur une touche  pour relancer"));
+  EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
 }
 
 // A refraction scene up to its run: v2, x1 and x2 chosen with the keys.

@@ -119,6 +119,21 @@ TEST(Sillo1, WaveStillPageAndTheDelayOfM) {
   EXPECT_FALSE(has_error(r));
 }
 
+TEST(Sillo1And4, WaveScenesRunTheirPassesThenAsk) {
+  // 120 passes, K from 2200 down to 1010: a pause at the 240th and last
+  // stop check; the next key typed ahead is the question's answer.
+  for (const char* program : {"sillo1", "sillo4"}) {
+    SCOPED_TRACE(program);
+    const auto r = rt::simrun(program, to_still_page('2') + "key Space\n" + idle_keys(239) + "key a\n" +
+                                           wait_for_frames(241, kRopePeriod) +
+                                           "text pause.txt\nkey Space\nkey n\nwait 0.3\ntext menu.txt\nkey 4\n");
+    EXPECT_FALSE(has_error(r));
+    EXPECT_TRUE(has_text(r.capture("pause.txt"), 2, 15, "Appuyer sur une touche  pour relancer"));
+    EXPECT_TRUE(has_text(r.capture("menu.txt"), 19, 5, "Pour terminer:"));
+    EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
+  }
+}
+
 // The properties scene: values chosen with "+", "-" and Enter, then the
 // points M1 and M2.
 std::string properties_script(const std::string& n, const std::string& c, const std::string& a, const std::string& x1,
@@ -126,6 +141,22 @@ std::string properties_script(const std::string& n, const std::string& c, const 
   const auto keys = [](const std::string& k) { return k.empty() ? std::string() : "type " + k + "\n"; };
   return "wait 0.2\nkey 3\nwait 0.2\nkey Space\n" + keys(n) + "key Enter\n" + keys(c) + "key Enter\n" + keys(a) +
          "key Enter\nwait 0.5\n" + keys(x1) + "key Enter\n" + keys(x2) + "key Enter\nwait 0.3\n";
+}
+
+TEST(Sillo1, PropertiesHeadingsStandOnTheTitleBandUntilTheAmplitudeIsChosen) {
+  // The page before the choosers ends by clearing the screen; the band is
+  // drawn again under the headings, and wiped once A is validated.
+  const auto r =
+      rt::simrun("sillo1",
+                 "wait 0.2\nkey 3\nwait 0.2\nkey Space\nwait 0.2\nshot n\ntext n.txt\n"
+                 "key Enter\nkey Enter\nwait 0.2\ntext a.txt\nkey Enter\nwait 0.1\nshot done\ntext done.txt\n");
+  EXPECT_TRUE(has_text(r.capture("n.txt"), 3, 25, "Choisissez la fréquence"));
+  EXPECT_EQ(r.capture("n").index(130, 20), kGreen);
+  EXPECT_EQ(r.capture("n").index(420, 50), kGreen);
+  EXPECT_TRUE(has_text(r.capture("a.txt"), 3, 25, "Choisissez l'amplitude "));
+  EXPECT_EQ(count_colour(r.capture("done"), 130, 20, 420, 50, kGreen), 0);
+  EXPECT_TRUE(has_text(r.capture("done.txt"), 3, 25, "                       "));
+  EXPECT_EQ(r.capture("done").index(275, 60), 4);  // the wavelength's box
 }
 
 TEST(Sillo1, PropertiesChoosersWavelengthAndPassCount) {

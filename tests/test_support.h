@@ -52,6 +52,16 @@ inline std::string repeat(std::string_view keys, int times) {
   return out;
 }
 
+// A "type" command for keys that may be none.
+inline std::string type_keys(std::string_view keys) { return keys.empty() ? "" : "type " + std::string(keys) + "\n"; }
+
+// `times` "key" commands of one key (a character or a key name such as Enter).
+inline std::string key_lines(std::string_view key, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += "key " + std::string(key) + "\n";
+  return out;
+}
+
 // A script of `count` random keys drawn from `alphabet`, with short waits so
 // that the program runs between them; deterministic for a seed.
 std::string random_key_script(unsigned seed, size_t count, std::string_view alphabet = "0123456789aAqQoOnN+-x \r");

@@ -14,13 +14,8 @@ namespace {
 using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
-
-std::string repeat(std::string_view keys, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += keys;
-  return out;
-}
-std::string type(const std::string& keys) { return keys.empty() ? "" : "type " + keys + "\n"; }
+using testing_support::repeat;
+using testing_support::type_keys;
 std::string number(float value) { return rt::format_number(value); }
 
 const char* const kMenuLines[] = {
@@ -117,9 +112,9 @@ struct SteamChoice {
 
 // From the menu to the start prompt of a steam engine.
 std::string steam_script(const SteamChoice& c) {
-  std::string s = kAfterTunes + "type " + c.engine + "\n" + type(repeat("+", c.hot_plus)) + "key Enter\n" +
-                  type(repeat("+", c.cold_plus)) + "key Enter\n";
-  if (c.engine == '2') s += type(repeat("+", c.admission_plus)) + "key Enter\n";
+  std::string s = kAfterTunes + "type " + c.engine + "\n" + type_keys(repeat("+", c.hot_plus)) + "key Enter\n" +
+                  type_keys(repeat("+", c.cold_plus)) + "key Enter\n";
+  if (c.engine == '2') s += type_keys(repeat("+", c.admission_plus)) + "key Enter\n";
   return s;
 }
 
@@ -141,8 +136,8 @@ TEST(Vapro, SteamPressuresFromTheTemperatures) {
     for (const auto& c : cold) {
       SCOPED_TRACE(std::to_string(h.celsius) + " " + std::to_string(c.celsius));
       const std::string hot_keys = repeat("+", h.celsius - 110), cold_keys = repeat("+", c.celsius - 20);
-      const auto r = rt::simrun("vapro", kAfterTunes + "type 1\n" + type(hot_keys) +
-                                             "wait 0.8\ntext hot.txt\nkey Enter\n" + type(cold_keys) +
+      const auto r = rt::simrun("vapro", kAfterTunes + "type 1\n" + type_keys(hot_keys) +
+                                             "wait 0.8\ntext hot.txt\nkey Enter\n" + type_keys(cold_keys) +
                                              "wait 0.8\ntext cold.txt\nkey Enter\nwait 0.8\n" + "text chosen.txt\n");
       const auto& t1 = r.capture("hot.txt");
       EXPECT_TRUE(has_text(t1, 2, 40, "Choisissez la température Θ1 de la"));
@@ -248,8 +243,8 @@ TEST(Vapro, AdmissionLimits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    const auto r = rt::simrun("vapro", kAfterTunes + "type 2\n" + type(repeat("+", c.hot_plus)) + "key Enter\n" +
-                                           type(repeat("+", c.cold_plus)) + "key Enter\n" + type(c.keys) +
+    const auto r = rt::simrun("vapro", kAfterTunes + "type 2\n" + type_keys(repeat("+", c.hot_plus)) + "key Enter\n" +
+                                           type_keys(repeat("+", c.cold_plus)) + "key Enter\n" + type_keys(c.keys) +
                                            "wait 0.8\ntext adm.txt\nshot adm.png\n");
     const auto& t = r.capture("adm.txt");
     EXPECT_TRUE(has_text(t, 2, 40, "Choisissez le poucentage d'admission"));
@@ -303,12 +298,13 @@ TEST(Vapro, SteamEnginePauses) {
   }
   {
     const int admission = frames_of_stroke(3.14f, 0);
-    const auto r =
-        rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", admission)) + "type a\nwait 40\n");
+    const auto r = rt::simrun(
+        "vapro", steam_script({'1', 0, 0}) + start + type_keys(repeat("x", admission)) + "type a\nwait 40\n");
     expect_steam_pause(r.screen, number(0.02f), "V= 2.05 L");
   }
   {
-    const auto r = rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type(repeat("x", 40)) + "type a\nwait 20\n");
+    const auto r =
+        rt::simrun("vapro", steam_script({'1', 0, 0}) + start + type_keys(repeat("x", 40)) + "type a\nwait 20\n");
     expect_steam_pause(r.screen, " 1.39 ", litres(crosshead(angle_of_frame(3.14f, 41))));
   }
   // With expansion at 180 and 20 °C and 2 % admission, the cut-off comes on
@@ -348,7 +344,7 @@ TEST(Vapro, SteamValvesSoundInTurn) {
 // From the menu through the speed's digit box (which takes one key a blink
 // and refuses all but "1" to "3") to the start prompt's key.
 std::string engine_script(char engine, std::string_view speed_keys) {
-  return kAfterTunes + "type " + engine + "\n" + type(std::string(speed_keys)) + "key Space\n";
+  return kAfterTunes + "type " + engine + "\n" + type_keys(std::string(speed_keys)) + "key Space\n";
 }
 
 // Frames of a stroke from `from` while the angle stays at or below `to`,
@@ -422,7 +418,7 @@ TEST(Vapro, PetrolEnginePauses) {
   const int admission = engine_frames(0, 3.14f, 1), compression = engine_frames(3.14f, 6.28f, 1);
   {
     const auto r = rt::simrun(
-        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression - 1)) + "type a\nwait 40\n");
+        "vapro", engine_script('4', "1") + type_keys(repeat("x", admission + compression - 1)) + "type a\nwait 40\n");
     EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.73 atm"));
     EXPECT_TRUE(has_text(r.screen, 6, 65, "V=  31 mL"));
     EXPECT_TRUE(has_text(r.screen, 7, 65, "Θ=  359 °"));
@@ -430,7 +426,7 @@ TEST(Vapro, PetrolEnginePauses) {
   }
   {
     const auto r = rt::simrun(
-        "vapro", engine_script('4', "1") + type(repeat("x", admission + compression + 1)) + "type a\nwait 40\n");
+        "vapro", engine_script('4', "1") + type_keys(repeat("x", admission + compression + 1)) + "type a\nwait 40\n");
     const float v = swept_volume(0);
     expect_engine_pause(r.screen, {50 * std::pow(30 / (v + 30), 1.4f), v, 0});
     EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  47.75 atm"));
@@ -454,13 +450,14 @@ TEST(Vapro, DieselEngineCyclesAndPause) {
   };
   {
     const int before = engine_frames(0, 3.14f, 3) + engine_frames(3.14f, 6.28f, 3);
-    const auto r = rt::simrun("vapro", engine_script('5', "3") + type(repeat("x", before + 2)) + "type a\nwait 20\n");
+    const auto r =
+        rt::simrun("vapro", engine_script('5', "3") + type_keys(repeat("x", before + 2)) + "type a\nwait 20\n");
     expect_engine_pause(r.screen, {11.71f, swept_volume(engine_angle(0, 3, 3)), engine_angle(0, 3, 3)});
   }
   // The expansion takes over at 0.5 rad, just under the injection pressure.
   {
     const int before = engine_frames(0, 3.14f, 1) + engine_frames(3.14f, 6.28f, 1) + engine_frames(0, 0.5f, 1);
-    const auto r = rt::simrun("vapro", engine_script('5', "1") + type(repeat("x", before)) + "type a\nwait 10\n");
+    const auto r = rt::simrun("vapro", engine_script('5', "1") + type_keys(repeat("x", before)) + "type a\nwait 10\n");
     const float v = swept_volume(0.5f);
     expect_engine_pause(r.screen, {20 * std::pow(30 / (v + 30), 1.4f), v, 0.5f});
     EXPECT_TRUE(has_text(r.screen, 5, 65, "p=  11.59 atm"));
@@ -470,18 +467,18 @@ TEST(Vapro, DieselEngineCyclesAndPause) {
     const std::string digit = std::to_string(static_cast<int>(speed));
     const int frames = (2 * static_cast<int>(speed) + 1) * cycle_frames(speed);
     // "q" in the very last frame still leaves for the menu ...
-    const auto left = rt::simrun("vapro", engine_script('5', digit) + type(repeat("x", frames - 1)) + "type q\n");
+    const auto left = rt::simrun("vapro", engine_script('5', digit) + type_keys(repeat("x", frames - 1)) + "type q\n");
     EXPECT_FALSE(left.has_event("end 0"));
     expect_menu_alone(left.screen, 9);
     // ... one frame later the program has ended.
-    const auto ended = rt::simrun("vapro", engine_script('5', digit) + type(repeat("x", frames)) + "type q\n");
+    const auto ended = rt::simrun("vapro", engine_script('5', digit) + type_keys(repeat("x", frames)) + "type q\n");
     ASSERT_FALSE(ended.events.empty());
     EXPECT_EQ(ended.events.back(), "end 0");
   }
   // Left after a cycle and chosen again: 3 more cycles at speed 1.
   const auto again =
-      rt::simrun("vapro", engine_script('5', "1") + type(repeat("x", cycle_frames(1))) + "type q5\ntype 1\n" +
-                              "key Space\n" + type(repeat("x", 3 * cycle_frames(1) - 1)) + "type Q\n");
+      rt::simrun("vapro", engine_script('5', "1") + type_keys(repeat("x", cycle_frames(1))) + "type q5\ntype 1\n" +
+                              "key Space\n" + type_keys(repeat("x", 3 * cycle_frames(1) - 1)) + "type Q\n");
   EXPECT_FALSE(again.has_event("end 0"));
   expect_menu_alone(again.screen, 9);
 }

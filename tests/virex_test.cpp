@@ -49,8 +49,11 @@ std::string animation_script(const std::string& r1_keys, const std::string& r2_k
 TEST(Virex, TitlePresentationAndTheTwoDistances) {
   const auto r = rt::simrun("virex",
                             "wait 1\ntext title.txt\nshot title.png\nkey x\nwait 0.1\ntext page.txt\nkey x\nwait 0.1\n"
-                            "text r1.txt\ntype " +
-                                repeat("+", 60) + "\nwait 0.1\ntext r1_high.txt\nkey Enter\ntype " + repeat("-", 50) +
+                            "text r1.txt\nshot r1.png\ntype " +
+                                repeat("+", 60) +
+                                "\nwait 0.1\ntext r1_high.txt\nkey Enter\nwait 0.1\nshot "
+                                "r2.png\ntype " +
+                                repeat("-", 50) +
                                 "\nwait 0.1\nshot r2_low.png\ntext r2_low.txt\nkey Enter\nwait 0.1\ntext chosen.txt\n");
   EXPECT_FALSE(has_error(r));
   const auto& title = r.capture("title.txt");
@@ -86,7 +89,11 @@ TEST(Virex, TitlePresentationAndTheTwoDistances) {
   const auto& r2 = r.capture("r2_low.txt");
   EXPECT_TRUE(has_text(r2, 9, 60, "R2 =  .05  m"));
   EXPECT_TRUE(has_text(r2, 19, 1, "R1 =  1  m"));
-  // M2 stands on the right edge of the wedge at its radius, in white.
+  // Each point stands on the right edge of the wedge at its radius, from its
+  // start at 50 pixels, before any key.
+  const int start_y = static_cast<int>(circle_height(kStartRadius));
+  EXPECT_EQ(r.capture("r1.png").index(250, start_y), 14);
+  EXPECT_EQ(r.capture("r2.png").index(250, start_y), 15);
   EXPECT_EQ(r.capture("r2_low.png").index(205, static_cast<int>(circle_height(5))), 15);
 
   const auto& chosen = r.capture("chosen.txt");

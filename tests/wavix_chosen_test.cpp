@@ -14,11 +14,7 @@ namespace {
 using testing_support::has_error;
 using testing_support::has_text;
 
-std::string keys(std::string_view k, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += "key " + std::string(k) + "\n";
-  return out;
-}
+std::string keys(std::string_view k, int times) { return testing_support::key_lines(k, times); }
 std::string steps(int n) { return n >= 0 ? keys("+", n) : keys("-", -n); }
 
 // From the menu through the instructions to the first chooser.

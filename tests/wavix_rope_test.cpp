@@ -116,10 +116,14 @@ TEST(WavixRope, WaveFramesAndItsGuideLines) {
 // The hint after a pause, the end prompt, and leaving by "q".
 TEST(WavixRope, PauseEndAndQuit) {
   const auto wave2 = rt::simrun("wavix2", run_script(2, "ax") +
-                                              "wait 0.2\ntext hint.txt\nwait 20\ntext end.txt\n"
+                                              "wait 0.2\ntext hint.txt\nwait 20\ntext end.txt\nshot end.png\n"
                                               "key x\nwait 0.2\ntext menu.txt\n");
   EXPECT_TRUE(has_text(wave2.capture("hint.txt"), 2, 15, "A:pour arrêter       Q: pour quitter "));
   EXPECT_TRUE(has_text(wave2.capture("end.txt"), 2, 15, "Appuyez sur une touche pour continuer"));
+  // The two white lines are drawn once, before the run: the markers' round
+  // circles (one pixel high on either side of rows 25 to 54) never cut them.
+  for (const int row : {23, 56})
+    for (int x = 2; x <= 630; ++x) ASSERT_EQ(wave2.capture("end.png").index(x, row), 15) << x << "," << row;
   EXPECT_TRUE(has_text(wave2.capture("menu.txt"), 14, 10, "Pour lancer le logiciel:"));
   const auto signal = rt::simrun("wavix1", run_script(0, "") +
                                                "wait 0.3\ntext hint.txt\nkey Q\nwait 0.2\n"
