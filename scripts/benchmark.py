@@ -5,9 +5,9 @@ Run through scripts/benchmark.sh, which installs what it needs and starts a
 virtual X server when there is no display. Measures, on the programs of a
 build folder:
   - start to first frame, and a program switch (kinet -> kinet1);
-  - CPU of the idle menu, of each animation (KINET1 to KINET5, WAVIX1 to WAVIX7,
-    HARMO) and of chromix
-    while an object is dragged;
+  - CPU of the idle menu, of one or two animations of each animated program
+    (each checked, by captures just before and just after, to be moving) and
+    of chromix while an object is dragged;
   - 200 rapid captures of KINET5's orbit, each checked for the satellite;
   - simrun's speed per program, in virtual seconds per second.
 Times on screen are seen with xwd, so they include a capture's delay (about
@@ -100,9 +100,23 @@ class Program:
         raise RuntimeError(f"no window for {self.name}")
 
     def keys(self, *keys, pause=0.15):
+        """Keys (xdotool's names) with a pause after each; a number is a further wait, in seconds."""
         for k in keys:
+            if isinstance(k, (int, float)):
+                time.sleep(k)
+                continue
             run("xdotool", "key", "--delay", "0", k)
             time.sleep(pause)
+
+    def changing(self, within=1.0):
+        """Whether the window's picture changes within `within` seconds."""
+        first = Xwd(self.window).pixels
+        end = time.monotonic() + within
+        while time.monotonic() < end:
+            time.sleep(0.05)
+            if Xwd(self.window).pixels != first:
+                return True
+        return False
 
     def log_lines(self):
         if not self.log:
@@ -216,12 +230,16 @@ class Bench:
         finally:
             p.stop()
 
-    # From each program's title menu to its running animation.
+    # From each program's start to a running animation: xdotool's key names,
+    # sent 0.4 s apart; a number is a further wait in seconds (for a page
+    # that takes its time, or a digit box, which takes one key a blink and
+    # would swallow a key typed ahead of it). A label is the program's name,
+    # and the scene's when a program has two.
     ANIMATIONS = {
         "kinet1": ["2", "2", "space"],
         "kinet2": ["2", "Return", "Return", "space"],
         "kinet3": ["2", "Return", "space"],
-        "kinet4": ["2", "1", "Return", "space"],
+        "kinet4": ["2", "3", "Return", "space"],  # the 0.1 kg puck, 7 s (the lightest leaves in 2.4 s)
         "kinet5": ["2", "Return", "n", "space"],
         "wavix1": ["2", "space"],
         "wavix2": ["2", "space"],
@@ -231,17 +249,48 @@ class Bench:
         "wavix6": ["2", "space"] + ["Return"] * 4 + ["space"],
         "wavix7": ["2", "space"],
         "harmo": ["Return"] * 3 + ["space"],
+        "sillo1": ["2", "space", "space"],  # the wave, 7 s
+        "sillo3": ["1", "space", 0.5, "Return", "space"],  # standing waves, 6.5 s
+        "sillo4": ["3", "space"] + ["Return"] * 3 + [0.5, "Return", "Return", 0.3, "space"],  # properties, 19 s
+        "crosig": ["space", "Return"] + ["space"] * 4,  # the first stage, 4.5 s
+        "sirna1 rope strip": ["3", "space", "space"],  # the source nearing, 8 s
+        "sirna1 car": ["5", 2, "1", "0", "0", "5", "0", "0", 4, "space"],  # 100 km/h, 500 Hz
+        "sirna2 weapon": ["3", 1.2, "1", "0", "0", "5", "0", "2", "5", 6, "space"],
+        "sirna2 rope strip": ["1", 0.2, "4", 1, "space", "space"],  # the receiver going away
+        "sirna3 wave fronts": ["0", "0", "0", "o", 2, "space"],
+        "sirna4 wave fronts": ["0", "5", "0", "o", 2, "space"],
+        "kadro1": ["x", "1", 1.2, "5", 2, "3", 2, "x"],  # the boat upstream
+        "kadro2": ["x", "3", 0.5, "x"],  # Mars
+        "kadro4": ["2", "x"],  # the motion alone
+        "kadro5": ["x", 1.2, "plus", "5", "0", "o", 2, "x"],
+        "kadro6": ["x", 1.2, "plus", "8", "o", 8, "x", 1.2, "x"],  # the slowed pass, after the real-time one
+        "trako": ["2", "x"],  # the motion alone
+        "virex title": [],
+        "virex rotation": ["x", "x", "Return", "Return", 0.2, "2", "0", 2, "x"],
+        "vuriv": ["x", "x", "Return", 0.1, "x"],
+        # VAPRO reads its menu once its two tunes have played, 11 s.
+        "vapro turbine": [11.5, "3"],
+        "vapro steam engine": [11.5, "1", "Return", "Return", "space"],  # full admission
+        "vapro petrol engine": [11.5, "4", "2", 3, "space"],  # speed 2
+        "zuzid": ["1", "1", 0.4, "1", "0", "0", "0", "o", 2.4, "1", "0", "0", "0", "o", 2.4, "x"],  # one strong acid
     }
+    # Animations shorter than the usual measure, in seconds.
+    MEASURED = {"crosig": 3}
 
     def animations(self, seconds=4):
-        for name, keys in self.ANIMATIONS.items():
+        for label, keys in self.ANIMATIONS.items():
+            name, _, scene = label.partition(" ")
             p = Program(self, name, log=False)
             try:
                 p.find_window()
                 time.sleep(0.5)
                 p.keys(*keys, pause=0.4)
-                self.report(f"{name.upper()} animating", p.cpu_over(seconds), "% core",
-                            f"{thread_count(p.process.pid)} threads")
+                before = p.changing()
+                cpu = p.cpu_over(self.MEASURED.get(label, seconds))
+                after = p.changing()
+                still = [when for when, moving in (("before", before), ("after", after)) if not moving]
+                note = f"{thread_count(p.process.pid)} threads" + (f"; STILL {' and '.join(still)}" if still else "")
+                self.report(f"{name.upper()}{' ' + scene if scene else ''} animating", cpu, "% core", note)
             finally:
                 p.stop()
 
@@ -310,17 +359,43 @@ class Bench:
         "chromix": "mouse 320 300\npress right\nwait 0.1\nrelease right\nwait 0.5\nmouse 215 100\npress left\n"
                    "wait 0.05\nrelease left\nwait 0.5\nmouse 60 120\npress left\nwait 0.05\nrelease left\n"
                    + "".join(f"mouse {60 + (i % 40) * 5} {120 + (i % 7)}\nwait 0.05\n" for i in range(600)),
+        "solix": "key 2\nwait 60\n",  # on to VIREX's turning title
     }
+    # The other programs run their first animation of ANIMATIONS, the keys as
+    # the window receives them, for these virtual seconds (within its length).
+    SIMRUN_ANIMATED = {
+        "wavix1": 8, "wavix2": 12, "wavix3": 60, "wavix4": 9, "wavix5": 12, "wavix6": 60, "wavix7": 60, "harmo": 20,
+        "sillo1": 6, "sillo3": 6, "sillo4": 18, "crosig": 4, "sirna1": 8, "sirna2": 16, "sirna3": 20, "sirna4": 20,
+        "kadro1": 18, "kadro2": 50, "kadro4": 33, "kadro5": 30, "kadro6": 10, "trako": 23, "virex": 60, "vuriv": 60,
+        "vapro": 60, "zuzid": 60,
+    }
+    SIMRUN_KEYS = {"space": "Space", "Return": "Enter", "plus": "+", "minus": "-"}
 
-    def simrun_speed(self):
+    def simrun_scripts(self):
+        scripts = dict(self.SIMRUN)
+        for label, keys in self.ANIMATIONS.items():
+            name = label.split()[0]
+            if name in scripts or name not in self.SIMRUN_ANIMATED:
+                continue
+            scripts[name] = "".join(f"wait {k}\n" if isinstance(k, (int, float)) else
+                                    f"key {self.SIMRUN_KEYS.get(k, k)}\nwait 0.4\n" for k in keys)
+            scripts[name] += f"wait {self.SIMRUN_ANIMATED[name]}\n"
+        return scripts
+
+    def simrun_speed(self, least=0.5):
+        # A run takes a few hundredths of a second: each is repeated for at
+        # least `least` seconds in all.
         simrun = os.path.join(self.hosts, "simrun")
-        for name, script in self.SIMRUN.items():
+        for name, script in self.simrun_scripts().items():
             virtual = sum(float(w) for w in re.findall(r"^wait (\S+)$", script, re.M))
-            t0 = time.monotonic()
-            subprocess.run([simrun, name, "-"], input=script, text=True, cwd=self.hosts, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-            wall = time.monotonic() - t0
-            self.report(f"simrun {name}", virtual / wall, "virt s/s", f"{virtual:g} virtual s in {wall:.2f} s")
+            runs, t0 = 0, time.monotonic()
+            while runs == 0 or time.monotonic() - t0 < least:
+                subprocess.run([simrun, name, "-"], input=script, text=True, cwd=self.hosts,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                runs += 1
+            wall = (time.monotonic() - t0) / runs
+            self.report(f"simrun {name}", virtual / wall, "virt s/s",
+                        f"{virtual:g} virtual s in {1000 * wall:.1f} ms ({runs} runs)")
 
 
 def main():
