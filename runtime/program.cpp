@@ -56,6 +56,25 @@ int report_failure(Host& host, const std::string& name, const std::string& what)
   return 2;
 }
 
+// A run-time error of the program: the report at the foot of its screen, a
+// key, status 2. A failure to show it ends the chain at once.
+int report_fault(Host& host, const std::string& name, const std::string& fault) {
+  const std::string report = "Erreur d'exécution dans " + name + ": " + fault;
+  std::cerr << report << "\n";
+  host.runtime_error(fault);
+  try {
+    show_line(host, 24, report.substr(0, 80));
+    show_line(host, 25, "Appuyez sur une touche pour terminer.");
+  } catch (const std::exception& e) {
+    std::cerr << "Erreur dans " << name << ": " << e.what() << "\n";
+    host.program_ended(2);
+    return 2;
+  }
+  wait_for_any_key(host);
+  host.program_ended(2);
+  return 2;
+}
+
 // A name missing from the collection: a message, a key, status 1.
 int report_missing(Host& host, const std::string& name) {
   const std::string message = "Le programme \"" + name + "\" ne fait pas partie de cette collection.";
@@ -120,20 +139,7 @@ int run_chain(Host& host, std::span<const ProgramInfo> collection, std::string_v
     } catch (const HostClosed&) {
       return 0;
     } catch (const RuntimeFault& fault) {
-      const std::string report = "Erreur d'exécution dans " + name + ": " + fault.report;
-      std::cerr << report << "\n";
-      host.runtime_error(fault.report);
-      try {
-        show_line(host, 24, report.substr(0, 80));
-        show_line(host, 25, "Appuyez sur une touche pour terminer.");
-      } catch (const std::exception& e) {
-        std::cerr << "Erreur dans " << name << ": " << e.what() << "\n";
-        host.program_ended(2);
-        return 2;
-      }
-      wait_for_any_key(host);
-      host.program_ended(2);
-      return 2;
+      return report_fault(host, name, fault.report);
     } catch (const std::exception& e) {
       return report_failure(host, name, e.what());
     }
