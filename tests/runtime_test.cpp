@@ -1,6 +1,13 @@
 // The simulation run-time, driven as a program on the headless host.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/console_font.h"
+#include "runtime/cp437.h"
 #include "runtime/music.h"
 #include "runtime/number_format.h"
 #include "runtime/sim.h"
@@ -275,13 +282,6 @@ TEST(Chain, AMissingProgramShowsAMessageWaitsAndFails) {
 
 }  // namespace
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "runtime/console_font.h"
-#include "runtime/cp437.h"
-
 namespace {
 
 TEST(Text, EveryCodePage437CharacterHasAGlyphInEveryCellSize) {
@@ -398,8 +398,6 @@ TEST(Pacing, CountingDelaysAndUnpacedFramesTakeTheirTime) {
 }
 
 }  // namespace
-
-#include <zlib.h>
 
 namespace {
 
