@@ -304,7 +304,9 @@ TEST(Text, GreekLettersHaveTheirOwnPictures) {
     };
     for (int letter = 224; letter <= 238; ++letter)
       for (int other = 128; other < 256; ++other)
-        if (other != letter) EXPECT_NE(picture(letter), picture(other)) << height << ": " << letter << " " << other;
+        if (other != letter) {
+          EXPECT_NE(picture(letter), picture(other)) << height << ": " << letter << " " << other;
+        }
   }
 }
 
