@@ -8,7 +8,6 @@
 #include "frames/scenery.h"
 #include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
-#include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
 namespace frames {
@@ -230,21 +229,16 @@ void vehicle_arrow(Point from) {
   sim::draw_line(from.x + 59, from.y + 1, from.x + 57, from.y + 3, kRed);
 }
 
-void arrow_with_head(Point from, float vx, float vy, float colour) {
-  sim::draw_line(from.x, from.y, from.x + vx, from.y + vy, colour);
-  tk::vector_head(from.x + vx, from.y + vy, vx, -vy, colour);
-}
-
 void draw_wheel_pause(const WheelPause& w) {
   using enum CompositionDiagram::Corner;
-  arrow_with_head(w.seen, w.v.vx, w.v.vy, kYellow);
+  screen_arrow(w.seen, w.v.vx, w.v.vy, kYellow);
   const CompositionDiagram d(w.origin, {w.v.vx, w.v.vy}, {60, 0});
   d.draw_side(U, Sum, kWhite, 0xCCCC);
   d.draw_side(W, Sum, kWhite, 0xCCCC);
-  arrow_with_head(w.origin, w.v.vx, w.v.vy, kYellow);
+  screen_arrow(w.origin, w.v.vx, w.v.vy, kYellow);
   vehicle_arrow(w.origin);
-  arrow_with_head(w.origin, w.v.vx + 60, w.v.vy, w.sum_colour);
-  arrow_with_head(w.point, w.v.vx + 60, w.v.vy, w.sum_colour);
+  screen_arrow(w.origin, w.v.vx + 60, w.v.vy, w.sum_colour);
+  screen_arrow(w.point, w.v.vx + 60, w.v.vy, w.sum_colour);
 }
 
 void pause(const SpokeTable& t, float x) {

@@ -1,6 +1,6 @@
 #include "frames/stick_programs.h"
 
-#include "toolkit/marks.h"
+#include "frames/composition_diagram.h"
 
 namespace frames::stick {
 namespace {
@@ -59,10 +59,6 @@ float enter_angular_speed(const StickProgram& program) {
   return tk::run_digit_box_entry(entry);
 }
 
-void arrow(Point from, Velocity v, float colour) {
-  const Point tip{from.x + v.vx, from.y - v.vy};
-  sim::draw_line(from.x, from.y, tip.x, tip.y, colour);
-  tk::vector_head(tip.x, tip.y, v.vx, v.vy, colour);
-}
+void arrow(Point from, Velocity v, float colour) { screen_arrow(from, v.vx, -v.vy, colour); }
 
 }  // namespace frames::stick
