@@ -111,10 +111,7 @@ void trajectory_near(const TrackTable& t, float x) {
 }  // namespace
 
 void composition() {
-  sim::hide_key_line();
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
+  open_screen();
   draw_scene_with_vehicle(kFirstX, Scene::Composition);
   TrackTable t;
   fill_track_table(t);
