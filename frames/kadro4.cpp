@@ -158,8 +158,7 @@ void move_body(float x, float mudguard_end) {
 constexpr tk::Rect kPromptBox{400, 250, 600, 300};
 
 void continue_prompt_box() {
-  sim::fill_box(kPromptBox.x1, kPromptBox.y1, kPromptBox.x2, kPromptBox.y2, kGreen);
-  tk::put_texts({{19, 53, "Appuyez sur une touche"}, {20, 53, "    pour continuer    "}});
+  tk::prompt_band(kPromptBox, kGreen, {{19, 53, "Appuyez sur une touche"}, {20, 53, "    pour continuer    "}});
   tk::wait_any_key();
 }
 
@@ -171,8 +170,7 @@ void motion_alone() {
   draw_scene(kLandscape);
   SpokeTable t;
   draw_tractor(t, 0, Outline::MotionAlone);
-  sim::fill_box(kPromptBox.x1, kPromptBox.y1, kPromptBox.x2, kPromptBox.y2, kGreen);
-  sim::print_at(20, 55, "Veuillez patienter");
+  tk::prompt_band(kPromptBox, kGreen, {{20, 55, "Veuillez patienter"}});
   fill_spoke_table(t);
   continue_prompt_box();
   tk::rect_wipe(kPromptBox);
