@@ -306,10 +306,7 @@ void composition() {
 }  // namespace
 
 void kadro4_main() {
-  sim::clear_screen();
-  sim::hide_key_line();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
+  tk::open_screen({.text_colour = kWhite, .background = kBackground});
   static constexpr std::string_view kLabels[] = {"Pour la présentation du logiciel:", "Pour voir le mouvement seul:",
                                                  "pour la composition des vitesses:", "Pour terminer"};
   run_vehicle_menu({.title = {2, 25, kTitle},

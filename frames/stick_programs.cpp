@@ -15,12 +15,7 @@ void viewport_band(const tk::Rect& r) { sim::set_viewport(r.x1, r.y1, r.x2, r.y2
 
 }  // namespace
 
-void start_up() {
-  sim::clear_screen();
-  sim::hide_key_line();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
-}
+void start_up() { tk::open_screen({.text_colour = kWhite, .background = kBackground}); }
 
 void show_presentation(const StickProgram& program) {
   tk::show_presentation_page({
