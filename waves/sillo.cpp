@@ -141,14 +141,7 @@ void clear_animation_pages(const Variant& v) {
 void run_graph_scene(const Variant& v, const GraphScene& g, bool signal) {
   show_presentation(v, g);
   wave::DisplacementTable table(signal ? 1600 : 3100);
-  fill_while_waiting([&] {
-    if (signal) {
-      sim::DataList shapes = v.medium == Medium::Rope ? wave::rope_pulse_list() : wave::spring_pulse_list();
-      wave::fill_pulse(table, v.medium, 700, 1580, shapes);
-    } else {
-      wave::fill_wave(table, v.medium);
-    }
-  });
+  fill_while_waiting([&] { wave::fill_source_motion(table, v.medium, signal); });
   const wave::Scene scene = graph_scene(v, g, table);
   for (;;) {
     wave::run_scene(scene);

@@ -164,7 +164,7 @@ void run_rope(const Transverse& v) {
     tk::double_outline({218, 143, 422, 177}, kGreen);
     tk::put_text({12, 36, "PATIENTEZ"});
   }
-  wavix::fill_source_motion(y, wave::Medium::Rope, v.signal);
+  wave::fill_source_motion(y, wave::Medium::Rope, v.signal);
   start_screen(v, y);
   tk::FramePacer pacer;
   for (float k = v.first_k; k >= v.last_k; k -= kStep) {
