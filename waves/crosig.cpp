@@ -163,12 +163,11 @@ void crosig_main() {
   tk::put_texts({{10, 5, "Sur la corde se propagent deux signaux en sens contraires."},
                  {11, 5, "Les deux signaux vont se rencontrer et interférer. On étudie le"},
                  {12, 4, "comportement d'un point M  de la corde au passage des deux signaux."}});
-  tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}});
+  waiting_band();
   Signals signals;
   sim::DataList list = signal_list();
   fill_signals(signals, list);
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
+  continue_prompt();
   const float xm = choose_m_on_still_page();
   run_first_stage(signals, xm);
   run_second_stage(signals, xm);

@@ -59,4 +59,11 @@ float choose_point_m(float high) {
   return xm;
 }
 
+void waiting_band() { tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}}); }
+
+void continue_prompt() {
+  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
+  tk::wait_any_key();
+}
+
 }  // namespace waves

@@ -21,12 +21,6 @@ using wave::Page;
 
 constexpr float kGreen = 2, kRed = 4, kLightRed = 12, kYellow = 14, kGrey = 7;
 
-void waiting_band() { tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}}); }
-void continue_prompt() {
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
-}
-
 // ---- Standing waves ------------------------------------------------------------
 
 constexpr float kStandingC = 700;
