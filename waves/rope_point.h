@@ -1,7 +1,8 @@
 // Choosing a point of a rope at rest on the still page: its abscissa in a
 // box with "+" and "-", a marker above the rope that follows it, and on
-// Enter the point marked on the rope. Also the wait while the rope
-// programs fill their tables.
+// Enter the point marked on the rope. Also the other screens the rope
+// programs share: the wait while their tables are filled, and the pages
+// cleared after a scene.
 #pragma once
 #include <string_view>
 
@@ -31,5 +32,9 @@ float choose_point_m(float high);
 // asked for on it once the tables are filled.
 void waiting_band();
 void continue_prompt();
+
+// After a scene: the page in use cleared, then pages A and B, and the
+// 640 × 350 mode last.
+void clear_scene_pages();
 
 }  // namespace waves

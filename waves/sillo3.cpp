@@ -204,12 +204,7 @@ void run_reflection(Run& run, bool signal) {
       .still_picture = [] { rope_with_fixed_end(kRest, 60, 80); },
   };
   wave::run_scene(scene);
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_screen(8);
-  wave::clear_page(Page::A);
-  wave::clear_page(Page::B);
-  sim::set_screen(9);
+  clear_scene_pages();
 }
 
 // ---- The menu ------------------------------------------------------------------
