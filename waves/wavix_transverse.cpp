@@ -150,8 +150,7 @@ void start_screen(const Transverse& v, const wave::DisplacementTable& y) {
   if (v.guide_lines) {
     sim::draw_line(2, 23, 630, 23, kWhite);
     sim::draw_line(2, 56, 630, 56, kWhite);
-    sim::draw_line(kSourceX, 24, kSourceX, 55, kGreen);
-    sim::draw_line(kPointX, 24, kPointX, 55, kLightRed);
+    guide_lines();
   }
   band_line("Appuyez sur une touche pour continuer");
   tk::wait_any_key();
