@@ -14,9 +14,9 @@ Point arm_point(Point c, float om) {
 
 void fill_wiper_table(WiperTable& table) {
   for (float i = 0; i <= 103; i += 1) {
-    const float a = arm_angle(i);
-    table.x[i] = static_cast<int16_t>(sim::to_int(200 * sim::cos(a) + 170));
-    table.y[i] = static_cast<int16_t>(sim::to_int(270 - 150 * sim::sin(a)));
+    const Point c = arm_end(arm_angle(i));
+    table.x[i] = static_cast<int16_t>(sim::to_int(c.x));
+    table.y[i] = static_cast<int16_t>(sim::to_int(c.y));
   }
 }
 

@@ -14,6 +14,7 @@ namespace {
 using testing_support::has_error;
 using testing_support::has_text;
 using testing_support::repeat;
+using testing_support::type_keys;
 using namespace solid::virex;
 
 // Past the title picture.
@@ -23,11 +24,7 @@ constexpr std::string_view kTitleKey = "wait 0.5\nkey x\nwait 0.1\n";
 // (each ended by Enter) and the digits of w, then a wait for the entry to
 // take them.
 std::string choices_script(const std::string& r1_keys, const std::string& r2_keys, const std::string& w_digits) {
-  std::string s = "key x\n";
-  if (!r1_keys.empty()) s += "type " + r1_keys + "\n";
-  s += "key Enter\n";
-  if (!r2_keys.empty()) s += "type " + r2_keys + "\n";
-  s += "key Enter\nwait 0.2\n";
+  std::string s = "key x\n" + type_keys(r1_keys) + "key Enter\n" + type_keys(r2_keys) + "key Enter\nwait 0.2\n";
   if (!w_digits.empty()) s += "type " + w_digits + "\nwait 6\n";
   return s;
 }

@@ -12,6 +12,7 @@ using testing_support::count_colour;
 using testing_support::has_error;
 using testing_support::has_text;
 using testing_support::repeat;
+using testing_support::type_keys;
 using namespace solid::vuriv;
 
 // Past the bus and the presentation to the choice of OM.
@@ -20,11 +21,8 @@ constexpr std::string_view kToChoice = "wait 0.3\nkey x\nwait 0.1\nkey x\nwait 0
 // With OM chosen by `om_keys`, past the set-up, then `frames` keys that only
 // use up one frame's poll each, and `last` for the next frame.
 std::string sweep_script(const std::string& om_keys, int frames, std::string_view last) {
-  std::string s(kToChoice);
-  if (!om_keys.empty()) s += "type " + om_keys + "\n";
-  s += "key Enter\nwait 0.1\nkey x\ntype " + repeat("x", frames) + std::string(last) + "\nwait " +
-       std::to_string(0.2 + 0.06 * frames) + "\n";
-  return s;
+  return std::string(kToChoice) + type_keys(om_keys) + "key Enter\nwait 0.1\nkey x\ntype " + repeat("x", frames) +
+         std::string(last) + "\nwait " + std::to_string(0.2 + 0.06 * frames) + "\n";
 }
 
 TEST(Vuriv, BusPresentationAndTheChoiceOfM) {

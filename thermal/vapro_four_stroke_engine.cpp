@@ -124,6 +124,11 @@ constexpr Engine kDiesel{.kind = FourStroke::Diesel,
 
 // ---- Screens --------------------------------------------------------------------
 
+// Rows across the bore from `from_y` to `to_y`: the piston, or the gas above it.
+void piston_rows(float from_y, float to_y, float colour) {
+  for (float y = from_y; y <= to_y; y += 1) sim::draw_line(131, y, 269, y, colour);
+}
+
 void open_engine_screen(const Engine& e) {
   using enum tk::OpeningStep;
   if (e.kind == FourStroke::Petrol) {
@@ -133,7 +138,7 @@ void open_engine_screen(const Engine& e) {
     tk::open_screen({.text_colour = kWhite, .background = 9, .steps = {HideKeyLine, Clear, Mode, Colours}});
   }
   draw_figure(kCylinder);
-  for (float y = 110; y <= 160; y += 1) sim::draw_line(131, y, 269, y, kWhite);  // the piston at the top
+  piston_rows(110, 160, kWhite);  // the piston at the top
 }
 
 float choose_speed() {
@@ -229,10 +234,6 @@ constexpr float kFrameDelayCounts = 201;
 void crank_and_rod(const Crank& c, float colour) {
   for (float dx : {0.0f, 1.0f, -1.0f}) sim::draw_line(200 + dx, 300, c.xm + dx, c.ym, colour);
   for (float dx : {0.0f, 1.0f, -1.0f}) sim::draw_line(c.xm + dx, c.ym, 200 + dx, c.yp, colour);
-}
-
-void piston_rows(float from_y, float to_y, float colour) {
-  for (float y = from_y; y <= to_y; y += 1) sim::draw_line(131, y, 269, y, colour);
 }
 
 void show_pause(const EngineRun& run) {

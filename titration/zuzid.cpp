@@ -165,7 +165,7 @@ Titration choose_titration(int curve) {
   table_cell(curve, 46, ca);
   const float cb = enter_concentration("Cb");
   table_cell(curve, 55, cb);
-  const float ve = kAcidVolume * ca / cb;
+  const float ve = equivalence_volume({.ca = ca, .cb = cb});
   if (ve <= 20)
     table_cell(curve, 72, tk::floor_to(ve, 2));
   else

@@ -61,16 +61,6 @@ void open_stage(std::initializer_list<Text> texts) {
   tk::wait_any_key();
 }
 
-// The pages of a stage cleared for the next one.
-void clear_stage_pages() {
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_screen(8);
-  wave::clear_page(Page::A);
-  wave::clear_page(Page::B);
-  sim::set_screen(9);
-}
-
 // What the three stages share: the band, the rope at rest on the still
 // page, the counter from 900 by 10, M in yellow.
 wave::Scene stage_scene(const Signals& s, float xm) {
@@ -93,7 +83,7 @@ void run_first_stage(const Signals& s, float xm) {
     for (float j = 0; j <= 4; j += 1) sim::plot_point(graph_x(k, j), first_graph_row(s, k, xm, j), kLightRed);
   };
   wave::run_scene(scene);
-  clear_stage_pages();
+  clear_scene_pages();
 }
 
 void run_second_stage(const Signals& s, float xm) {
@@ -107,7 +97,7 @@ void run_second_stage(const Signals& s, float xm) {
   };
   wave::run_scene(scene);
   wave::select_page(Page::Still);
-  clear_stage_pages();
+  clear_scene_pages();
 }
 
 // The graphs of the two signals alone, under the graph of their sum; the
@@ -163,12 +153,11 @@ void crosig_main() {
   tk::put_texts({{10, 5, "Sur la corde se propagent deux signaux en sens contraires."},
                  {11, 5, "Les deux signaux vont se rencontrer et interférer. On étudie le"},
                  {12, 4, "comportement d'un point M  de la corde au passage des deux signaux."}});
-  tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}});
+  waiting_band();
   Signals signals;
   sim::DataList list = signal_list();
   fill_signals(signals, list);
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
+  continue_prompt();
   const float xm = choose_m_on_still_page();
   run_first_stage(signals, xm);
   run_second_stage(signals, xm);

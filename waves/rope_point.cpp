@@ -2,6 +2,7 @@
 
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
+#include "waves/engine/wave_engine.h"
 
 namespace waves {
 namespace {
@@ -57,6 +58,22 @@ float choose_point_m(float high) {
                                       .step = 5});
   continue_from_chosen_point();
   return xm;
+}
+
+void waiting_band() { tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}}); }
+
+void continue_prompt() {
+  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
+  tk::wait_any_key();
+}
+
+void clear_scene_pages() {
+  sim::clear_screen();
+  sim::set_screen(9);
+  sim::set_screen(8);
+  wave::clear_page(wave::Page::A);
+  wave::clear_page(wave::Page::B);
+  sim::set_screen(9);
 }
 
 }  // namespace waves

@@ -5,6 +5,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/screens.h"
 #include "waves/engine/wave_engine.h"
+#include "waves/rope_point.h"
 #include "waves/ropes.h"
 #include "waves/sillo_variants.h"
 
@@ -52,14 +53,6 @@ void show_presentation(const Variant& v, const GraphScene& g) {
     presentation_coil(260, kRed);
   }
   tk::put_texts(g.presentation);
-}
-
-// The band under "Veuillez patienter" while `fill` runs, then a key.
-void fill_while_waiting(const std::function<void()>& fill) {
-  tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}});
-  fill();
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
 }
 
 wave::MediumStrip graph_scene_strip(const Variant& v, const GraphScene& g) {
@@ -141,14 +134,9 @@ void clear_animation_pages(const Variant& v) {
 void run_graph_scene(const Variant& v, const GraphScene& g, bool signal) {
   show_presentation(v, g);
   wave::DisplacementTable table(signal ? 1600 : 3100);
-  fill_while_waiting([&] {
-    if (signal) {
-      sim::DataList shapes = v.medium == Medium::Rope ? wave::rope_pulse_list() : wave::spring_pulse_list();
-      wave::fill_pulse(table, v.medium, 700, 1580, shapes);
-    } else {
-      wave::fill_wave(table, v.medium);
-    }
-  });
+  waiting_band();
+  wave::fill_source_motion(table, v.medium, signal);
+  continue_prompt();
   const wave::Scene scene = graph_scene(v, g, table);
   for (;;) {
     wave::run_scene(scene);

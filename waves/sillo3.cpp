@@ -21,12 +21,6 @@ using wave::Page;
 
 constexpr float kGreen = 2, kRed = 4, kLightRed = 12, kYellow = 14, kGrey = 7;
 
-void waiting_band() { tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}}); }
-void continue_prompt() {
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
-}
-
 // ---- Standing waves ------------------------------------------------------------
 
 constexpr float kStandingC = 700;
@@ -210,12 +204,7 @@ void run_reflection(Run& run, bool signal) {
       .still_picture = [] { rope_with_fixed_end(kRest, 60, 80); },
   };
   wave::run_scene(scene);
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_screen(8);
-  wave::clear_page(Page::A);
-  wave::clear_page(Page::B);
-  sim::set_screen(9);
+  clear_scene_pages();
 }
 
 // ---- The menu ------------------------------------------------------------------

@@ -60,7 +60,7 @@ void show_opening(const RefractionTexts& t) {
   sim::print_at(7, 50, "2° milieu");
   sim::set_colors(kGrey);
   for (int i = 0; i < 6; ++i) tk::put_text({kTextRows[i], kTextColumns[i], t.lines[i]});
-  tk::prompt_band({100, 250, 450, 300}, kGreen, {{20, 25, "Veuillez patienter"}});
+  waiting_band();
 }
 
 float choose_v2(const RefractionTexts& t) {
@@ -206,8 +206,7 @@ void run_refraction(Run& run, Refraction kind) {
   const RefractionTexts& texts = wave ? kWave : kSignal;
   show_opening(texts);
   if (wave) fill_refraction_wave(run.table);
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
+  continue_prompt();
   run.v2 = choose_v2(texts);
   choose_points(run, wave);
   const float r = kV1 / run.v2;
@@ -218,8 +217,7 @@ void run_refraction(Run& run, Refraction kind) {
   tk::rect_wipe({50, 120, 550, 170});
   run.table = wave::DisplacementTable(2600);
   wave::fill_pulse(run.table, wave::Medium::Rope, 700, 2580, run.shapes);
-  tk::put_text({20, 16, "Appuyez sur une touche pour continuer"});
-  tk::wait_any_key();
+  continue_prompt();
   sim::reset_viewport();
   sim::clear_screen();
   run_signal(run, r);

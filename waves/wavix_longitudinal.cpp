@@ -118,7 +118,7 @@ void run_spring(const Longitudinal& v) {
   sim::clear_screen();
   wavix::green_band({150, 250, 490, 300}, {{20, 31, "Veuillez patienter"}});
   wave::DisplacementTable y(v.last_entry);
-  wavix::fill_source_motion(y, wave::Medium::Spring, v.signal);
+  wave::fill_source_motion(y, wave::Medium::Spring, v.signal);
   tk::put_text({20, 22, kContinue});
   tk::wait_any_key();
 

@@ -38,12 +38,6 @@ void move_marker(float x, float colour, const wave::DisplacementTable& y, float 
   wave::draw_marker(rope, x, y(k + x), colour);
 }
 
-void fill_source_motion(wave::DisplacementTable& y, wave::Medium medium, bool signal) {
-  if (!signal) return wave::fill_wave(y, medium);
-  sim::DataList shapes = medium == wave::Medium::Rope ? wave::rope_pulse_list() : wave::spring_pulse_list();
-  wave::fill_pulse(y, medium, 700, 1580, shapes);
-}
-
 void green_band(const tk::Rect& band, std::initializer_list<tk::Text> lines) { tk::prompt_band(band, kGreen, lines); }
 
 std::vector<wave::GraphLayout> graph_axes(float s_axis_x, float m_head_x) {

@@ -46,10 +46,6 @@ std::vector<wave::GraphLayout> graph_axes(float s_axis_x, float m_head_x);
 void move_rope(const wave::MediumStrip& strip, const wave::DisplacementTable& y, float k, float back);
 void move_marker(float x, float colour, const wave::DisplacementTable& y, float k, float back);
 
-// The table of a signal (the source's single jerk at entry 700, filled to
-// 1580 from the medium's pulse list) or of the engine's sine wave.
-void fill_source_motion(wave::DisplacementTable& y, wave::Medium medium, bool signal);
-
 // The series' filled green band with its lines printed over it.
 void green_band(const tk::Rect& band, std::initializer_list<tk::Text> lines);
 

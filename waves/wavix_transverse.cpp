@@ -150,8 +150,7 @@ void start_screen(const Transverse& v, const wave::DisplacementTable& y) {
   if (v.guide_lines) {
     sim::draw_line(2, 23, 630, 23, kWhite);
     sim::draw_line(2, 56, 630, 56, kWhite);
-    sim::draw_line(kSourceX, 24, kSourceX, 55, kGreen);
-    sim::draw_line(kPointX, 24, kPointX, 55, kLightRed);
+    guide_lines();
   }
   band_line("Appuyez sur une touche pour continuer");
   tk::wait_any_key();
@@ -164,7 +163,7 @@ void run_rope(const Transverse& v) {
     tk::double_outline({218, 143, 422, 177}, kGreen);
     tk::put_text({12, 36, "PATIENTEZ"});
   }
-  wavix::fill_source_motion(y, wave::Medium::Rope, v.signal);
+  wave::fill_source_motion(y, wave::Medium::Rope, v.signal);
   start_screen(v, y);
   tk::FramePacer pacer;
   for (float k = v.first_k; k >= v.last_k; k -= kStep) {

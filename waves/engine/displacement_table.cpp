@@ -60,6 +60,12 @@ void fill_wave(DisplacementTable& table, Medium medium) {
   }
 }
 
+void fill_source_motion(DisplacementTable& table, Medium medium, bool signal) {
+  if (!signal) return fill_wave(table, medium);
+  sim::DataList shapes = medium == Medium::Rope ? rope_pulse_list() : spring_pulse_list();
+  fill_pulse(table, medium, 700, 1580, shapes);
+}
+
 void fill_chosen_wave(DisplacementTable& table, Medium medium, float amplitude, float wavelength) {
   const float rest = medium == Medium::Rope ? kRopeChosenRest : 0;
   fill_sine(table, 0, 3000, {.rest = rest, .amplitude = amplitude, .wavelength = wavelength});

@@ -123,6 +123,9 @@ void fill_pulse(DisplacementTable& table, Medium medium, int a, int fill_end, si
 // A wave of wavelength 200 and amplitude 15 from 0 to 2200, then rest to
 // 2850 (rope: rest 40, floored; spring: rest 0, to nearest).
 void fill_wave(DisplacementTable& table, Medium medium);
+// The source's motion of a signal or wave scene: a single jerk (the pulse
+// at 700, filled to 1580 from the medium's own list), or fill_wave.
+void fill_source_motion(DisplacementTable& table, Medium medium, bool signal);
 // A wave of the user's amplitude and wavelength from 0 to 3000 (rope: rest
 // 100; spring: rest 0), floored.
 void fill_chosen_wave(DisplacementTable& table, Medium medium, float amplitude, float wavelength);
