@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "runtime/sim.h"
 #include "toolkit/digit_box.h"
 
 namespace doppler {
@@ -14,5 +15,8 @@ inline std::vector<tk::DigitBox> units_to_hundredths_boxes() {
           {{516, 10, 530, 30}, 525, 15, 2, 66, -2}};
 }
 inline tk::EntryLine units_comma() { return {3, 62, ","}; }
+// The whole hundredths of a value typed in these boxes (the float nearest to
+// n/100).
+inline int typed_hundredths(float v) { return sim::to_int(100 * v); }
 
 }  // namespace doppler

@@ -31,8 +31,7 @@ void filled_polygon(std::initializer_list<Point> points, float colour, Point see
   sim::fill_region(seed.x, seed.y, colour, colour);
 }
 
-// An ellipse filled with its own colour, from its centre unless a seed is
-// given.
+// An ellipse filled with its own colour, from its centre.
 void filled_ellipse(float x, float y, float radius, float aspect, float colour) {
   sim::draw_circle(x, y, radius, colour, {.start = {}, .end = {}, .aspect = aspect});
   sim::fill_region(x, y, colour, colour);

@@ -1,6 +1,6 @@
 #include "doppler/sirna_fronts_model.h"
 
-#include "runtime/sim.h"
+#include <cstddef>
 
 namespace doppler::fronts {
 
@@ -9,8 +9,6 @@ float source_x(Motion motion, float t, float v) { return motion == Motion::Appro
 // 30 pixels beyond the last emission (approach) or beyond the start (moving
 // away).
 float receiver_x(Motion motion, float v) { return motion == Motion::Approach ? 230 + 120 * v : 430; }
-
-int typed_hundredths(float v) { return sim::to_int(100 * v); }
 
 // Front j, emitted at 30·j from x_S(30·j), meets the receiver at
 // 30·(j + 1) + (120 − 30·j)·V (approach) or 30·(j + 1) + 30·j·V (moving away);

@@ -16,9 +16,6 @@ enum class Motion { Approach, Recede };
 float source_x(Motion motion, float t, float v);
 float receiver_x(Motion motion, float v);
 
-// The whole hundredths of a speed from the entry (the float nearest to n/100).
-int typed_hundredths(float v);
-
 // The time each front reaches the receiver, rounded down, from the speed's
 // typed hundredths, so that a time that is whole for the decimal typed stays
 // whole.

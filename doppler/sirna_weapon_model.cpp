@@ -1,7 +1,5 @@
 #include "doppler/sirna_weapon_model.h"
 
-#include "runtime/sim.h"
-
 namespace doppler::weapon {
 namespace {
 
@@ -25,8 +23,6 @@ long target_tenths(const Setting& s, int step) {
 }
 
 }  // namespace
-
-int typed_hundredths(float period) { return sim::to_int(100 * period); }
 
 float period(const Setting& s) { return static_cast<float>(s.period_hundredths) / 100; }
 

@@ -15,9 +15,6 @@ struct Setting {
   int target_speed;       // Vc, m/s
 };
 
-// The whole hundredths of a period from the entry.
-int typed_hundredths(float period);
-
 float period(const Setting& s);
 // The values printed before the start: Vp·T rounded down, and the time of the
 // first impact and the period of the impacts rounded down to the hundredth.

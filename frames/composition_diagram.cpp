@@ -48,4 +48,9 @@ void draw_arrow_diagram(const ArrowDiagram& d) {
   tk::vector_arrow(d.origin.x, d.origin.y, d.ux + d.wx, d.uy + d.wy, d.sum_colour);
 }
 
+void screen_arrow(Point from, float vx, float vy, float colour) {
+  sim::draw_line(from.x, from.y, from.x + vx, from.y + vy, colour);
+  tk::vector_head(from.x + vx, from.y + vy, vx, -vy, colour);
+}
+
 }  // namespace frames

@@ -59,4 +59,9 @@ struct ArrowDiagram {
 };
 void draw_arrow_diagram(const ArrowDiagram& d);
 
+// An arrow with screen components (y downward), already scaled: the shaft
+// from `from` and the VectorArrow head at its tip (not the head of
+// tk::vector_arrow_screen).
+void screen_arrow(Point from, float vx, float vy, float colour);
+
 }  // namespace frames

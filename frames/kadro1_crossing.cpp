@@ -16,10 +16,7 @@ constexpr tk::Rect kRiverUnderBand{250, 25, 500, 70};
 constexpr tk::DigitBox kSpeedBox{.rect = {572, 80, 586, 100}, .seed_x = 574, .seed_y = 82, .row = 7, .column = 73};
 constexpr Point kOrigin{530, 300};
 
-void band(std::initializer_list<tk::Text> texts) {
-  sim::fill_box(kBand.x1, kBand.y1, kBand.x2, kBand.y2, kGreen);
-  tk::put_texts(texts);
-}
+void band(std::initializer_list<tk::Text> texts) { tk::prompt_band(kBand, kGreen, texts); }
 // The band wiped and the river under it given back.
 void close_band() {
   tk::rect_wipe(kBand);

@@ -8,7 +8,6 @@
 #include "frames/scenery.h"
 #include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
-#include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
 namespace frames {
@@ -159,8 +158,7 @@ void move_body(float x, float mudguard_end) {
 constexpr tk::Rect kPromptBox{400, 250, 600, 300};
 
 void continue_prompt_box() {
-  sim::fill_box(kPromptBox.x1, kPromptBox.y1, kPromptBox.x2, kPromptBox.y2, kGreen);
-  tk::put_texts({{19, 53, "Appuyez sur une touche"}, {20, 53, "    pour continuer    "}});
+  tk::prompt_band(kPromptBox, kGreen, {{19, 53, "Appuyez sur une touche"}, {20, 53, "    pour continuer    "}});
   tk::wait_any_key();
 }
 
@@ -172,8 +170,7 @@ void motion_alone() {
   draw_scene(kLandscape);
   SpokeTable t;
   draw_tractor(t, 0, Outline::MotionAlone);
-  sim::fill_box(kPromptBox.x1, kPromptBox.y1, kPromptBox.x2, kPromptBox.y2, kGreen);
-  sim::print_at(20, 55, "Veuillez patienter");
+  tk::prompt_band(kPromptBox, kGreen, {{20, 55, "Veuillez patienter"}});
   fill_spoke_table(t);
   continue_prompt_box();
   tk::rect_wipe(kPromptBox);
@@ -230,21 +227,16 @@ void vehicle_arrow(Point from) {
   sim::draw_line(from.x + 59, from.y + 1, from.x + 57, from.y + 3, kRed);
 }
 
-void arrow_with_head(Point from, float vx, float vy, float colour) {
-  sim::draw_line(from.x, from.y, from.x + vx, from.y + vy, colour);
-  tk::vector_head(from.x + vx, from.y + vy, vx, -vy, colour);
-}
-
 void draw_wheel_pause(const WheelPause& w) {
   using enum CompositionDiagram::Corner;
-  arrow_with_head(w.seen, w.v.vx, w.v.vy, kYellow);
+  screen_arrow(w.seen, w.v.vx, w.v.vy, kYellow);
   const CompositionDiagram d(w.origin, {w.v.vx, w.v.vy}, {60, 0});
   d.draw_side(U, Sum, kWhite, 0xCCCC);
   d.draw_side(W, Sum, kWhite, 0xCCCC);
-  arrow_with_head(w.origin, w.v.vx, w.v.vy, kYellow);
+  screen_arrow(w.origin, w.v.vx, w.v.vy, kYellow);
   vehicle_arrow(w.origin);
-  arrow_with_head(w.origin, w.v.vx + 60, w.v.vy, w.sum_colour);
-  arrow_with_head(w.point, w.v.vx + 60, w.v.vy, w.sum_colour);
+  screen_arrow(w.origin, w.v.vx + 60, w.v.vy, w.sum_colour);
+  screen_arrow(w.point, w.v.vx + 60, w.v.vy, w.sum_colour);
 }
 
 void pause(const SpokeTable& t, float x) {
@@ -314,10 +306,7 @@ void composition() {
 }  // namespace
 
 void kadro4_main() {
-  sim::clear_screen();
-  sim::hide_key_line();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
+  tk::open_screen({.text_colour = kWhite, .background = kBackground});
   static constexpr std::string_view kLabels[] = {"Pour la présentation du logiciel:", "Pour voir le mouvement seul:",
                                                  "pour la composition des vitesses:", "Pour terminer"};
   run_vehicle_menu({.title = {2, 25, kTitle},

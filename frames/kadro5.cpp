@@ -54,10 +54,7 @@ void dot(Point p, float colour) { sim::plot_point(p.x, p.y, colour); }
 
 // The band over the top of the scene, with its prompt.
 constexpr tk::Rect kStartBand{150, 12, 490, 30}, kBand{150, 12, 490, 31};
-void band(const tk::Rect& r, const Text& prompt) {
-  sim::fill_box(r.x1, r.y1, r.x2, r.y2, kGreen);
-  tk::put_text(prompt);
-}
+void band(const tk::Rect& r, const Text& prompt) { tk::prompt_band(r, kGreen, {prompt}); }
 
 // ---- Scene and animation -------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "frames/stick_programs.h"
 
-#include "toolkit/marks.h"
+#include "frames/composition_diagram.h"
 
 namespace frames::stick {
 namespace {
@@ -15,12 +15,7 @@ void viewport_band(const tk::Rect& r) { sim::set_viewport(r.x1, r.y1, r.x2, r.y2
 
 }  // namespace
 
-void start_up() {
-  sim::clear_screen();
-  sim::hide_key_line();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
-}
+void start_up() { tk::open_screen({.text_colour = kWhite, .background = kBackground}); }
 
 void show_presentation(const StickProgram& program) {
   tk::show_presentation_page({
@@ -59,10 +54,6 @@ float enter_angular_speed(const StickProgram& program) {
   return tk::run_digit_box_entry(entry);
 }
 
-void arrow(Point from, Velocity v, float colour) {
-  const Point tip{from.x + v.vx, from.y - v.vy};
-  sim::draw_line(from.x, from.y, tip.x, tip.y, colour);
-  tk::vector_head(tip.x, tip.y, v.vx, v.vy, colour);
-}
+void arrow(Point from, Velocity v, float colour) { screen_arrow(from, v.vx, -v.vy, colour); }
 
 }  // namespace frames::stick

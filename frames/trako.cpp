@@ -19,13 +19,6 @@ namespace {
 
 using tk::Text;
 
-void open_screen() {
-  sim::hide_key_line();
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
-}
-
 // ---- Presentation ----------------------------------------------------------------
 
 const Text kPageTexts[] = {
@@ -98,6 +91,13 @@ void prompt(const Text& text) {
 
 }  // namespace
 
+void open_screen() {
+  sim::hide_key_line();
+  sim::clear_screen();
+  sim::set_screen(9);
+  sim::set_colors(kWhite, kBackground);
+}
+
 void draw_scene_with_vehicle(float x, Scene scene) {
   draw_vehicle(x, scene == Scene::Composition);
   draw_landscape(scene == Scene::Composition ? 250 : 270);
@@ -139,10 +139,7 @@ void motion_alone() {
 
 void trako_main() {
   using namespace trako;
-  sim::hide_key_line();
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
+  open_screen();
   static constexpr std::string_view kLabels[] = {"Pour la présentation du logiciel:", "Pour voir le mouvement seul:",
                                                  "Pour la composition des vitesses:", "Pour terminer"};
   run_vehicle_menu({.title = {2, 28, "VEHICULE AVEC CHENILLETTE"},

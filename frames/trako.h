@@ -12,6 +12,10 @@ void motion_alone();
 // composition of its velocities in a pause.
 void composition();
 
+// Every screen of the program opens alike: the key line hidden, cleared,
+// the 640 × 350 mode, white on blue.
+void open_screen();
+
 // The scene with the vehicle at x: the track seen from the vehicle and a
 // shorter ground for the composition.
 enum class Scene { MotionAlone, Composition };

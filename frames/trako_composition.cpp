@@ -39,13 +39,6 @@ void draw_links_and_mark(const TrackTable& t, float x, float mark_colour, float 
 
 // ---- Pause ---------------------------------------------------------------------------
 
-// An arrow with screen components (y downward) and the VectorArrow head at
-// its tip.
-void screen_arrow(Point from, float vx, float vy, float colour) {
-  sim::draw_line(from.x, from.y, from.x + vx, from.y + vy, colour);
-  tk::vector_head(from.x + vx, from.y + vy, vx, -vy, colour);
-}
-
 // On a run the three vectors are parallel: V(point/véhicule) forward on the
 // upper run, where the sum is twice V(véhicule/sol); backward on the lower
 // run, where the sum is zero and not drawn.
@@ -118,10 +111,7 @@ void trajectory_near(const TrackTable& t, float x) {
 }  // namespace
 
 void composition() {
-  sim::hide_key_line();
-  sim::clear_screen();
-  sim::set_screen(9);
-  sim::set_colors(kWhite, kBackground);
+  open_screen();
   draw_scene_with_vehicle(kFirstX, Scene::Composition);
   TrackTable t;
   fill_track_table(t);

@@ -2,7 +2,6 @@
 // through the headless host.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,9 @@
 
 namespace {
 
+using testing_support::count_events;
 using testing_support::has_error;
 using testing_support::has_text;
-
-int count_events(const rt::SimRunResult& r, std::string_view line) {
-  return static_cast<int>(std::count(r.events.begin(), r.events.end(), line));
-}
 
 // The columns of the time axis that hold a red reception mark.
 std::vector<int> reception_marks(const rt::Capture& c) {

@@ -2,7 +2,6 @@
 // headless host.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,9 @@
 namespace {
 
 using testing_support::count_colour;
+using testing_support::count_events;
 using testing_support::has_error;
 using testing_support::has_text;
-
-int count_events(const rt::SimRunResult& r, std::string_view line) {
-  return static_cast<int>(std::count(r.events.begin(), r.events.end(), line));
-}
 
 // The columns of a chart axis's band that hold a mark of `colour`.
 std::vector<int> marks(const rt::Capture& c, int y, int colour) {

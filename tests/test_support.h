@@ -45,6 +45,14 @@ inline bool has_error(const rt::SimRunResult& result) {
   return false;
 }
 
+// How many of a run's events are exactly `line`.
+inline int count_events(const rt::SimRunResult& result, std::string_view line) {
+  int n = 0;
+  for (const auto& e : result.events)
+    if (e == line) ++n;
+  return n;
+}
+
 // `keys` written `times` times over, for a script's "type" command.
 inline std::string repeat(std::string_view keys, int times) {
   std::string out;
