@@ -80,6 +80,19 @@ TEST(WaveTables, WavesFloorOnARopeAndRoundOnASpring) {
   EXPECT_TRUE(all_equal(rope, 2851, 3100, 0));
 }
 
+TEST(WaveTables, SourceMotionIsTheMediumsPulseAt700OrItsWave) {
+  for (const Medium medium : {Medium::Rope, Medium::Spring}) {
+    DisplacementTable pulse(1600), signal(1600), wave_fill(3100), wave_motion(3100);
+    sim::DataList list = medium == Medium::Rope ? wave::rope_pulse_list() : wave::spring_pulse_list();
+    wave::fill_pulse(pulse, medium, 700, 1580, list);
+    wave::fill_source_motion(signal, medium, true);
+    EXPECT_EQ(entries(signal, 0, 1600), entries(pulse, 0, 1600));
+    wave::fill_wave(wave_fill, medium);
+    wave::fill_source_motion(wave_motion, medium, false);
+    EXPECT_EQ(entries(wave_motion, 0, 3100), entries(wave_fill, 0, 3100));
+  }
+}
+
 TEST(WaveTables, ChosenWaveAndGeneralSine) {
   DisplacementTable rope(3000), spring(3000);
   wave::fill_chosen_wave(rope, Medium::Rope, 25, 100);
