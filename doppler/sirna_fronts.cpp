@@ -10,7 +10,7 @@
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
 #include "toolkit/screens.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace doppler {
 namespace {

@@ -4,7 +4,7 @@
 // it at r wave speeds (SIRNA2). The wave advances 10 pixels per pass (K falls
 // by 10); the tables hold the wave as each scene's source emits it.
 #pragma once
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace doppler::strip {
 

@@ -1,6 +1,6 @@
 // The wave engine's tables, their fills at their edges, and the run-time's
 // data list and frame wait that the engine relies on.
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 #include <gtest/gtest.h>
 

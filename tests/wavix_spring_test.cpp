@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/test_support.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 #include "waves/crosig_signals.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/rope_point.h"
 #include "waves/ropes.h"
 

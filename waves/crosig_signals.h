@@ -2,7 +2,7 @@
 // of two lobes travelling left (Y2), both read from one data list, and the
 // rope rows and graph points that the stages draw from them.
 #pragma once
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves::crosig {
 

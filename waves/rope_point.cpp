@@ -2,7 +2,7 @@
 
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves {
 namespace {

@@ -4,7 +4,7 @@
 // repeats the motion of the source S with the delay Θ = SM/c.
 #include "toolkit/animation.h"
 #include "toolkit/screens.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/rope_point.h"
 #include "waves/ropes.h"
 #include "waves/sillo_variants.h"

@@ -5,7 +5,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/rope_point.h"
 #include "waves/ropes.h"
 #include "waves/sillo3_tables.h"

@@ -2,7 +2,7 @@
 // fixed end reflects, and the wave that crosses into a second medium; the
 // rope of a reflection (MirrorSum) and the state of a run of the program.
 #pragma once
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves::sillo3 {
 

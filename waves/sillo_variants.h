@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "toolkit/screens.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves::sillo {
 

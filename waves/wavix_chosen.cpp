@@ -9,7 +9,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
 #include "toolkit/marks.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/propagation.h"
 #include "waves/wavix_chosen_wave.h"
 #include "waves/wavix_series.h"

@@ -1,7 +1,7 @@
 // WAVIX3 and WAVIX6's wave: the values the user chooses, the wavelength and
 // step that follow from them, and the table of the medium.
 #pragma once
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves::chosen {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/propagation.h"
 #include "waves/wavix_series.h"
 

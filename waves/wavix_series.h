@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/screens.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace waves::wavix {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "toolkit/animation.h"
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 #include "waves/propagation.h"
 #include "waves/wavix_series.h"
 

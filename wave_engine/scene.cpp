@@ -1,5 +1,5 @@
 // The stop check, the frames of a scene and the loop of its passes.
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace wave {
 

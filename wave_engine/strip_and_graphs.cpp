@@ -1,5 +1,5 @@
 // The pages, the medium with its markers, and the time graphs.
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace wave {
 

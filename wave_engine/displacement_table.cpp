@@ -2,7 +2,7 @@
 #include <limits>
 #include <string>
 
-#include "waves/engine/wave_engine.h"
+#include "wave_engine/wave_engine.h"
 
 namespace wave {
 
