@@ -1,6 +1,5 @@
 // The colour-synthesis program.
 #pragma once
 
-namespace colour {
-void chromix_main();
-}
+// Declares each program's NAME_main from the names in colour/CMakeLists.txt.
+#include "colour/programs.h"

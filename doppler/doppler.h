@@ -3,12 +3,10 @@
 // fronts of a source that comes nearer or moves away).
 #pragma once
 
-namespace doppler {
-void sirna1_main();
-void sirna2_main();
-void sirna3_main();
-void sirna4_main();
+// Declares each program's NAME_main from the names in doppler/CMakeLists.txt.
+#include "doppler/programs.h"
 
+namespace doppler {
 // The scenes the menus of SIRNA1 and SIRNA2 run; each returns to its menu.
 enum class FrontsRun { Sirna3, Sirna4, Sirna1Approach, Sirna1Recede };
 void run_wave_fronts(FrontsRun run);

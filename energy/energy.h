@@ -1,11 +1,5 @@
 // The energy-conservation series: the menu KINET and its five simulations.
 #pragma once
 
-namespace energy {
-void kinet_main();
-void kinet1_main();
-void kinet2_main();
-void kinet3_main();
-void kinet4_main();
-void kinet5_main();
-}  // namespace energy
+// Declares each program's NAME_main from the names in energy/CMakeLists.txt.
+#include "energy/programs.h"

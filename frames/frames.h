@@ -3,11 +3,5 @@
 // "kadro" when left.
 #pragma once
 
-namespace frames {
-void kadro1_main();
-void kadro2_main();
-void kadro4_main();
-void kadro5_main();
-void kadro6_main();
-void trako_main();
-}  // namespace frames
+// Declares each program's NAME_main from the names in frames/CMakeLists.txt.
+#include "frames/programs.h"

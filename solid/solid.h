@@ -2,8 +2,5 @@
 // wiper VURIV.
 #pragma once
 
-namespace solid {
-void solix_main();
-void virex_main();
-void vuriv_main();
-}  // namespace solid
+// Declares each program's NAME_main from the names in solid/CMakeLists.txt.
+#include "solid/programs.h"

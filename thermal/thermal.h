@@ -1,6 +1,5 @@
 // The thermal machines: VAPRO.
 #pragma once
 
-namespace thermal {
-void vapro_main();
-}  // namespace thermal
+// Declares each program's NAME_main from the names in thermal/CMakeLists.txt.
+#include "thermal/programs.h"

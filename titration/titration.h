@@ -1,6 +1,5 @@
 // The acid-base titration program ZUZID.
 #pragma once
 
-namespace titration {
-void zuzid_main();
-}  // namespace titration
+// Declares each program's NAME_main from the names in titration/CMakeLists.txt.
+#include "titration/programs.h"

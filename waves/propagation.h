@@ -2,13 +2,5 @@
 // "wavix" when left, and the oscillator HARMO.
 #pragma once
 
-namespace waves {
-void wavix1_main();
-void wavix2_main();
-void wavix3_main();
-void wavix4_main();
-void wavix5_main();
-void wavix6_main();
-void wavix7_main();
-void harmo_main();
-}  // namespace waves
+// Declares each program's NAME_main from the names in waves/CMakeLists.txt.
+#include "waves/programs.h"

@@ -3,9 +3,5 @@
 // standing waves (SILLO3), and two crossing signals (CROSIG).
 #pragma once
 
-namespace waves {
-void sillo1_main();
-void sillo3_main();
-void sillo4_main();
-void crosig_main();
-}  // namespace waves
+// Declares each program's NAME_main from the names in waves/CMakeLists.txt.
+#include "waves/programs.h"
