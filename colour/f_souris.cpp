@@ -8,34 +8,7 @@
 #include "runtime/program.h"
 
 namespace colour {
-
-SM SOURIS;
-
 namespace {
-
-// The driver's own state. The pointer is the driver's, not the hand's: it
-// moves only when the hand moves, and the limits move it only when it lies
-// outside them, so that a parked pointer stays put until the hand moves.
-struct Driver {
-  int xmin = 0, xmax = gfx::kWidth - 1;
-  int ymin = 0, ymax = gfx::kHeight - 1;
-  int shown = -1;  // shown at 0; every hide takes one off
-  int x = 0, y = 0;
-  int hand_x = 0, hand_y = 0;  // the host's pointer when last followed
-};
-
-Driver driver;
-
-void show_pointer() {
-  rt::Display& d = rt::host().display();
-  const bool visible = driver.shown == 0;
-  if (d.pointer_shown != visible || d.pointer_x != driver.x || d.pointer_y != driver.y) {
-    d.pointer_shown = visible;
-    d.pointer_x = driver.x;
-    d.pointer_y = driver.y;
-    d.touch();
-  }
-}
 
 // One axis after a move of the hand. Free on the whole screen, the pointer
 // goes where the hand is; confined, it moves by as much as the hand did, so
@@ -48,7 +21,25 @@ int follow_axis(int pointer, int hand, int& last_hand, int lo, int hi, int size)
   return std::clamp(pointer, lo, hi);
 }
 
-rt::MouseState follow_host() {
+std::pair<int, int> screen_range(int a, int b, int size) {
+  if (a > b) std::swap(a, b);
+  return {std::clamp(a, 0, size - 1), std::clamp(b, 0, size - 1)};
+}
+
+}  // namespace
+
+void Souris::show_pointer() {
+  rt::Display& d = rt::host().display();
+  const bool visible = driver.shown == 0;
+  if (d.pointer_shown != visible || d.pointer_x != driver.x || d.pointer_y != driver.y) {
+    d.pointer_shown = visible;
+    d.pointer_x = driver.x;
+    d.pointer_y = driver.y;
+    d.touch();
+  }
+}
+
+rt::MouseState Souris::follow_host() {
   const rt::MouseState m = rt::host().mouse();
   driver.x = follow_axis(driver.x, m.x, driver.hand_x, driver.xmin, driver.xmax, gfx::kWidth);
   driver.y = follow_axis(driver.y, m.y, driver.hand_y, driver.ymin, driver.ymax, gfx::kHeight);
@@ -57,20 +48,13 @@ rt::MouseState follow_host() {
 }
 
 // The host keeps the hand in its window while the pointer is confined.
-void tell_host_the_limits() {
+void Souris::tell_host_the_limits() {
   const bool whole =
       driver.xmin == 0 && driver.xmax == gfx::kWidth - 1 && driver.ymin == 0 && driver.ymax == gfx::kHeight - 1;
   rt::host().confine_mouse(!whole);
 }
 
-std::pair<int, int> screen_range(int a, int b, int size) {
-  if (a > b) std::swap(a, b);
-  return {std::clamp(a, 0, size - 1), std::clamp(b, 0, size - 1)};
-}
-
-}  // namespace
-
-int Test_init_souris() {
+int Souris::Test_init_souris() {
   if (!rt::host().has_mouse()) return 0;
   const rt::MouseState m = rt::host().mouse();
   driver = Driver{};
@@ -82,17 +66,17 @@ int Test_init_souris() {
   return 1;
 }
 
-void Montre_souris() {
+void Souris::Montre_souris() {
   if (driver.shown < 0) ++driver.shown;
   show_pointer();
 }
 
-void Cache_souris() {
+void Souris::Cache_souris() {
   --driver.shown;
   show_pointer();
 }
 
-void Pos_b_souris() {
+void Souris::Pos_b_souris() {
   rt::host().poll();
   const rt::MouseState m = follow_host();
   SOURIS.x = static_cast<uint16_t>(driver.x);
@@ -103,7 +87,7 @@ void Pos_b_souris() {
 }
 
 // A move of the hand not yet followed counts under the old limits.
-void Limit_X_souris(int Xmin, int Xmax) {
+void Souris::Limit_X_souris(int Xmin, int Xmax) {
   follow_host();
   std::tie(driver.xmin, driver.xmax) = screen_range(Xmin, Xmax, gfx::kWidth);
   driver.x = std::clamp(driver.x, driver.xmin, driver.xmax);
@@ -111,7 +95,7 @@ void Limit_X_souris(int Xmin, int Xmax) {
   tell_host_the_limits();
 }
 
-void Limit_Y_souris(int Ymin, int Ymax) {
+void Souris::Limit_Y_souris(int Ymin, int Ymax) {
   follow_host();
   std::tie(driver.ymin, driver.ymax) = screen_range(Ymin, Ymax, gfx::kHeight);
   driver.y = std::clamp(driver.y, driver.ymin, driver.ymax);
@@ -119,12 +103,12 @@ void Limit_Y_souris(int Ymin, int Ymax) {
   tell_host_the_limits();
 }
 
-void park_pointer(int x, int y) {
+void Souris::park_pointer(int x, int y) {
   Limit_X_souris(x, x);
   Limit_Y_souris(y, y);
 }
 
-void free_pointer() {
+void Souris::free_pointer() {
   Limit_X_souris(0, gfx::kWidth - 1);
   Limit_Y_souris(0, gfx::kHeight - 1);
 }

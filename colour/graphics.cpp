@@ -24,14 +24,20 @@ constexpr const char* kFontFolder = "/usr/share/hershey-fonts/";
 constexpr FaceMetrics kTriplexMetrics{.pixels_per_unit = 0.899, .height = 31};
 constexpr FaceMetrics kSmallMetrics{.pixels_per_unit = 0.306, .height = 9, .ink_spacing = true, .gap = 7, .space = 17};
 
-struct Faces {
+int vertical_radius(int radius) { return radius * kAspectNumerator / kAspectDenominator; }
+
+rt::Display& display() { return rt::host().display(); }
+
+}  // namespace
+
+struct Graphics::Faces {
   StrokeFace triplex, small;
 };
 
-// The fonts are read once per process; they never change.
-std::unique_ptr<Faces> loaded;
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
 
-bool load_faces(std::string& error) {
+bool Graphics::load_faces(std::string& error) {
   if (loaded) return true;
   auto triplex = StrokeFace::load(std::string(kFontFolder) + "rowmant.jhf", kTriplexMetrics, error);
   if (!triplex) return false;
@@ -41,54 +47,31 @@ bool load_faces(std::string& error) {
   return true;
 }
 
-const Faces& faces() {
+const Graphics::Faces& Graphics::faces() {
   std::string error;
   if (!load_faces(error)) rt::fail(error);
   return *loaded;
 }
 
-struct Levels {
-  int red = 0, green = 0, blue = 0;
-};
-
-struct State {
-  int active_page = 0;
-  int colour = 15;
-  int fill_colour = 15;
-  uint16_t line_pattern = kSolid;
-  int cx = 0, cy = 0;  // current point
-  Font font = Font::Triplex;
-  int text_size = 4;
-  std::array<Levels, 64> registers{};
-};
-
-State state;
-
-rt::Display& display() { return rt::host().display(); }
-
 // The active page, marked as changed for the host.
-rt::Surface page() {
+rt::Surface Graphics::page() {
   rt::Display& d = display();
   d.touch();
   return rt::Surface(d.page(state.active_page), kWidth, kHeight);
 }
 
-const StrokeFace& face() { return state.font == Font::Triplex ? faces().triplex : faces().small; }
+const StrokeFace& Graphics::face() { return state.font == Font::Triplex ? faces().triplex : faces().small; }
 
-int vertical_radius(int radius) { return radius * kAspectNumerator / kAspectDenominator; }
-
-void show_register(int reg) {
+void Graphics::show_register(int reg) {
   const Levels& l = state.registers[static_cast<size_t>(reg)];
   for (int index = 0; index < 16; ++index)
     if (palette_register(index) == reg)
       display().set_palette_entry(index, rt::Rgb{eight_bit(l.red), eight_bit(l.green), eight_bit(l.blue)});
 }
 
-}  // namespace
+bool Graphics::registerbgifonts(std::string& error) { return load_faces(error); }
 
-bool registerbgifonts(std::string& error) { return load_faces(error); }
-
-void initgraph() {
+void Graphics::initgraph() {
   faces();
   state = State{};
   rt::Display& d = display();
@@ -101,7 +84,7 @@ void initgraph() {
   for (int index = 0; index < 16; ++index) show_register(palette_register(index));
 }
 
-void closegraph() {
+void Graphics::closegraph() {
   rt::Display& d = display();
   for (int p = 0; p < d.page_count(); ++p) std::fill(d.page(p), d.page(p) + kWidth * kHeight, 0);
   d.set_visible_page(0);
@@ -109,48 +92,50 @@ void closegraph() {
   d.touch();
 }
 
-void setactivepage(int p) { state.active_page = std::clamp(p, 0, 1); }
-void setvisualpage(int p) { display().set_visible_page(std::clamp(p, 0, 1)); }
-void cleardevice() { page().fill_rectangle(0, 0, kWidth - 1, kHeight - 1, 0); }
+void Graphics::setactivepage(int p) { state.active_page = std::clamp(p, 0, 1); }
+void Graphics::setvisualpage(int p) { display().set_visible_page(std::clamp(p, 0, 1)); }
+void Graphics::cleardevice() { page().fill_rectangle(0, 0, kWidth - 1, kHeight - 1, 0); }
 
 int palette_register(int index) { return rt::ega_default_attribute(index); }
 
-void setrgbpalette(int reg, int red, int green, int blue) {
+void Graphics::setrgbpalette(int reg, int red, int green, int blue) {
   if (reg < 0 || reg > 63) return;
   state.registers[static_cast<size_t>(reg)] = {red & 63, green & 63, blue & 63};
   show_register(reg);
 }
 
-void set_index_levels(int index, int red, int green, int blue) {
+void Graphics::set_index_levels(int index, int red, int green, int blue) {
   setrgbpalette(palette_register(index), red, green, blue);
 }
 
-void setcolor(int colour) { state.colour = colour & 15; }
-int getcolor() { return state.colour; }
+void Graphics::setcolor(int colour) { state.colour = colour & 15; }
+int Graphics::getcolor() { return state.colour; }
 
-void setlinestyle(LineStyle style, uint16_t pattern) {
+void Graphics::setlinestyle(LineStyle style, uint16_t pattern) {
   state.line_pattern = style == LineStyle::Solid ? kSolid : style == LineStyle::Dotted ? kDotted : pattern;
 }
 
-void moveto(int x, int y) {
+void Graphics::moveto(int x, int y) {
   state.cx = x;
   state.cy = y;
 }
 
-void lineto(int x, int y) {
+void Graphics::lineto(int x, int y) {
   line(state.cx, state.cy, x, y);
   moveto(x, y);
 }
 
-void line(int x1, int y1, int x2, int y2) { page().line(x1, y1, x2, y2, state.colour, state.line_pattern); }
-void rectangle(int x1, int y1, int x2, int y2) { page().rectangle(x1, y1, x2, y2, state.colour, state.line_pattern); }
+void Graphics::line(int x1, int y1, int x2, int y2) { page().line(x1, y1, x2, y2, state.colour, state.line_pattern); }
+void Graphics::rectangle(int x1, int y1, int x2, int y2) {
+  page().rectangle(x1, y1, x2, y2, state.colour, state.line_pattern);
+}
 
-void setfillstyle(int colour) { state.fill_colour = colour & 15; }
-void bar(int x1, int y1, int x2, int y2) { page().fill_rectangle(x1, y1, x2, y2, state.fill_colour); }
+void Graphics::setfillstyle(int colour) { state.fill_colour = colour & 15; }
+void Graphics::bar(int x1, int y1, int x2, int y2) { page().fill_rectangle(x1, y1, x2, y2, state.fill_colour); }
 
-void circle(int x, int y, int radius) { page().ellipse(x, y, radius, vertical_radius(radius), state.colour); }
+void Graphics::circle(int x, int y, int radius) { page().ellipse(x, y, radius, vertical_radius(radius), state.colour); }
 
-void pieslice(int x, int y, int radius) {
+void Graphics::pieslice(int x, int y, int radius) {
   const int ry = vertical_radius(radius);
   rt::Surface s = page();
   for (int dy = -ry; dy <= ry; ++dy) {
@@ -161,27 +146,27 @@ void pieslice(int x, int y, int radius) {
   s.ellipse(x, y, radius, ry, state.colour);
 }
 
-void floodfill(int x, int y, int border) { page().flood_fill(x, y, state.fill_colour, border); }
+void Graphics::floodfill(int x, int y, int border) { page().flood_fill(x, y, state.fill_colour, border); }
 
-void settextstyle(Font font, int size) {
+void Graphics::settextstyle(Font font, int size) {
   state.font = font;
   state.text_size = std::clamp(size, 1, 10);
 }
 
-void outtextxy(int x, int y, std::string_view text) {
+void Graphics::outtextxy(int x, int y, std::string_view text) {
   rt::Surface s = page();
   face().render(text, state.text_size, x, y,
                 [&](int x1, int y1, int x2, int y2) { s.line(x1, y1, x2, y2, state.colour); });
 }
 
-int textwidth(std::string_view text) { return face().text_width(text, state.text_size); }
-int textheight(std::string_view) { return face().text_height(state.text_size); }
+int Graphics::textwidth(std::string_view text) { return face().text_width(text, state.text_size); }
+int Graphics::textheight(std::string_view) { return face().text_height(state.text_size); }
 
-std::size_t imagesize(int x1, int y1, int x2, int y2) {
+std::size_t Graphics::imagesize(int x1, int y1, int x2, int y2) {
   return image_size(std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
 }
 
-void getimage(int x1, int y1, int x2, int y2, Image& image) {
+void Graphics::getimage(int x1, int y1, int x2, int y2, Image& image) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
@@ -198,7 +183,7 @@ void getimage(int x1, int y1, int x2, int y2, Image& image) {
   }
 }
 
-void putimage(int x, int y, const Image& image, PutMode mode) {
+void Graphics::putimage(int x, int y, const Image& image, PutMode mode) {
   const auto extent = image_extent(image);
   if (!extent) return;
   rt::Display& d = display();
@@ -219,7 +204,7 @@ void putimage(int x, int y, const Image& image, PutMode mode) {
   }
 }
 
-int getpixel(int x, int y) {
+int Graphics::getpixel(int x, int y) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
   return display().page(state.active_page)[y * kWidth + x];
 }

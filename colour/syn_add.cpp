@@ -1,23 +1,13 @@
-#include "colour/syn_add.h"
-
+// The additive synthesis screen, and the frame with its "QUITTER" cell that
+// the subtractive screen shares.
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
-#include "colour/f_souris.h"
-#include "colour/graphics.h"
-#include "colour/syn_gen.h"
-#include "colour/syn_gen_couleurs.h"
-#include "colour/syn_gen_objets.h"
+#include "colour/chromix_run.h"
 
 namespace colour {
-
-int Num_fonc = 0;
-int limite_QUITTER = 0;
-std::array<int, 2> limite_bouton{};
-
 namespace {
 
 using namespace gfx;
@@ -25,27 +15,32 @@ using namespace gfx;
 constexpr int kBeamIndex[3] = {1, 2, 4};
 constexpr int kValueRow[3] = {302, 315, 328};
 
-void set_beam_palette(int cou) {
+}  // namespace
+
+const Chromix::WorkScreen Chromix::kAdditive{
+    .ascii = 'A',
+    .buttons = 2,
+    .highlight = 15,
+    .arrow_inner = 3,
+    .arrow_outer = 16,
+    .diagram_view = 1,
+    .frame_and_control_levels =
+        {{63, 0, 63}, {63, 63, 0}, {0, 63, 63}, {63, 0, 0}, {0, 63, 0}, {0, 0, 63}, {50, 50, 50}, {63, 63, 50}},
+    .mixtures = &Chromix::Calcul_palette_add,
+    .refresh_diagram = &Chromix::Rafrai_diagramme_add,
+    .controls = &Chromix::additive_controls,
+    .button_column = &Chromix::additive_buttons};
+
+void Chromix::set_beam_palette(int cou) {
   const int v = Cou_add[static_cast<size_t>(cou)];
   set_index_levels(kBeamIndex[cou], cou == 0 ? v : 0, cou == 1 ? v : 0, cou == 2 ? v : 0);
 }
 
-void refresh_diagram_if_shown() {
-  if (Num_fonc == 1) Rafrai_diagramme_add();
-}
-
-void draw_screen() {
+void Chromix::draw_additive_screen() {
   cleardevice();
   Palette_a(0);
   Aff_contour();
-  const int L = limite_QUITTER;
-  const int P = limite_bouton[0] = (639 - L) / 2 + L - 2;
-  setcolor(8);
-  line(P, 298, P, 325);
-  setcolor(9);
-  line(P - 2, 299, P - 2, 324);
-  setcolor(10);
-  line(P + 2, 299, P + 2, 324);
+  divide_button_column(kAdditive);
 
   button_style(0, 14);
   Aff_bouton_ad_add();
@@ -104,20 +99,13 @@ void draw_screen() {
 
   set_index_levels(0, 0, 0, 0);
   for (int k = 0; k < 3; ++k) set_beam_palette(k);
-  set_index_levels(8, 63, 0, 63);
-  set_index_levels(9, 63, 63, 0);
-  set_index_levels(10, 0, 63, 63);
-  set_index_levels(11, 63, 0, 0);
-  set_index_levels(12, 0, 63, 0);
-  set_index_levels(13, 0, 0, 63);
-  set_index_levels(14, 50, 50, 50);
-  set_index_levels(15, 63, 63, 50);
+  set_frame_and_control_levels(kAdditive);
   Calcul_palette_add();
   Montre_souris();
 }
 
 // One level of beam k changed by a "-" or "+" box; false when at its limit.
-bool step_beam(int k, int s) {
+bool Chromix::step_beam(int k, int s) {
   const int a = 120 * k;
   const int level = Cou_add[static_cast<size_t>(k)];
   if ((s < 0 && level == 0) || (s > 0 && level == 63)) return false;
@@ -125,14 +113,11 @@ bool step_beam(int k, int s) {
   Cou_add[static_cast<size_t>(k)] = static_cast<int16_t>(level + s);
   set_beam_palette(k);
   Aff_potar_add(k);
-  Calcul_palette_add();
-  refresh_diagram_if_shown();
-  Fin_pas_repete();
-  free_pointer();
+  end_of_step(kAdditive);
   return true;
 }
 
-void potentiometers() {
+void Chromix::additive_potentiometers() {
   const int x = SOURIS.x;
   const bool left = SOURIS.bg;
   for (int k = 0; k < 3; ++k) {
@@ -147,7 +132,7 @@ void potentiometers() {
       Aff_potar_add(k);
       set_beam_palette(k);
       Calcul_palette_add();
-      refresh_diagram_if_shown();
+      refresh_diagram_if_shown(kAdditive);
       Montre_souris();
       return;
     }
@@ -156,19 +141,19 @@ void potentiometers() {
   }
 }
 
-bool all_levels(bool (*test)(int)) {
+bool Chromix::all_levels(bool (*test)(int)) const {
   for (int16_t v : Cou_add)
     if (!test(v)) return false;
   return true;
 }
 
-void step_beams(std::initializer_list<int> beams, int s) {
+void Chromix::step_beams(std::initializer_list<int> beams, int s) {
   for (int k : beams) IN_DE_faisceau(k, s);
   Calcul_palette_add();
   Fin_pas_repete();
 }
 
-void pair_panel() {
+void Chromix::pair_panel() {
   const int x = SOURIS.x;
   const auto above_0 = [](int v) { return v > 0; };
   const auto below_63 = [](int v) { return v < 63; };
@@ -199,25 +184,17 @@ void pair_panel() {
     step_beams({0, 1, 2}, +1);
   }
   free_pointer();
-  refresh_diagram_if_shown();
+  refresh_diagram_if_shown(kAdditive);
 }
 
-void buttons() {
+void Chromix::additive_buttons() {
   const int x = SOURIS.x;
   const int L = limite_QUITTER, P = limite_bouton[0];
   if (Num_fonc == 0 && L < x && x < P - 2) {
-    Cache_souris();
-    button_style(15, 0);
-    Aff_bouton_ad_add();
-    Ass_Dess_Objets();
-    button_style(0, 14);
-    Aff_bouton_ad_add();
-    Montre_souris();
-    Fin_pas_repete();
+    press_objects_button(kAdditive);
   } else if (P + 4 < x && x < 633 && SOURIS.bg) {
     Cache_souris();
-    setfillstyle(0);
-    bar(5, 3, 634, 297);
+    clear_work_area();
     if (Num_fonc == 0) {
       button_style(0, 0);
       Aff_bouton_ad_add();
@@ -239,13 +216,11 @@ void buttons() {
   }
 }
 
-}  // namespace
-
-bool clic_QUITTER() {
+bool Chromix::clic_QUITTER() const {
   return SOURIS.bg && limite_QUITTER <= SOURIS.x && SOURIS.x <= 633 && 325 <= SOURIS.y && SOURIS.y <= 345;
 }
 
-void Aff_contour() {
+void Chromix::Aff_contour() {
   setcolor(9);
   rectangle(0, 0, 639, 349);
   line(0, 300, 639, 300);
@@ -272,29 +247,9 @@ void Aff_contour() {
   line(L - 4, 323, 639, 323);
 }
 
-void arrows_of_objects_button(int cx, int inner, int outer) {
-  line(cx, 303, cx, 313);
-  for (int side : {-1, +1}) {
-    line(cx, 303, cx + side * 3, 306);
-    line(cx, 313, cx + side * 3, 310);
-  }
-  // Two horizontal double arrows, one on each side, their heads 3 pixels long.
-  for (int side : {-1, +1}) {
-    line(cx + side * inner, 316, cx + side * outer, 316);
-    for (const auto& [end, head] : {std::pair{inner, inner + 3}, std::pair{outer, outer - 3}}) {
-      line(cx + side * end, 316, cx + side * head, 313);
-      line(cx + side * end, 316, cx + side * head, 319);
-    }
-  }
-}
+void Chromix::Aff_bouton_ad_add() { draw_objects_button(kAdditive); }
 
-void Aff_bouton_ad_add() {
-  const int L = limite_QUITTER;
-  bar(L + 2, 302, limite_bouton[0] - 4, 321);
-  arrows_of_objects_button((639 - L) / 4 + L - 2, 3, 16);
-}
-
-void Aff_bouton_diag_add() {
+void Chromix::Aff_bouton_diag_add() {
   const int L = limite_QUITTER;
   bar(limite_bouton[0] + 4, 302, 633, 321);
   settextstyle(Font::Small, 5);
@@ -303,7 +258,7 @@ void Aff_bouton_diag_add() {
   outtextxy(cx - textwidth("Z") / 2, 308, "Z");
 }
 
-void Aff_potar_add(int cou) {
+void Chromix::Aff_potar_add(int cou) {
   const int a = 120 * cou, v = Cou_add[static_cast<size_t>(cou)];
   const int yv = kValueRow[cou];
   Cache_souris();
@@ -320,29 +275,20 @@ void Aff_potar_add(int cou) {
   Montre_souris();
 }
 
-void IN_DE_faisceau(int cou, int s) {
+void Chromix::IN_DE_faisceau(int cou, int s) {
   Cou_add[static_cast<size_t>(cou)] = static_cast<int16_t>(std::clamp(Cou_add[static_cast<size_t>(cou)] + s, 0, 63));
   set_beam_palette(cou);
   Aff_potar_add(cou);
 }
 
-void Synthese_add() {
-  draw_screen();
-  // The click that entered the screen must not take up a beam.
-  Bouton_g_repos();
-  for (;;) {
-    Pos_b_souris();
-    // Each area reads the state anew: a step that waited has polled again.
-    const auto held = [] { return SOURIS.bg || SOURIS.bd; };
-    if (SOURIS.x < 368 && 325 < SOURIS.y && SOURIS.y < 335 && held()) potentiometers();
-    if (445 < SOURIS.x && SOURIS.x < 529 && 306 < SOURIS.y && SOURIS.y < 342 && held()) pair_panel();
-    if (Num_fonc == 0 && SOURIS.y < 298 && SOURIS.bg) Clic_Objet('A');
-    if (300 < SOURIS.y && SOURIS.y < 323 && held()) buttons();
-    if (clic_QUITTER()) {
-      Cache_souris();
-      return;
-    }
-  }
+void Chromix::additive_controls() {
+  if (SOURIS.x < 368 && 325 < SOURIS.y && SOURIS.y < 335 && held()) additive_potentiometers();
+  if (445 < SOURIS.x && SOURIS.x < 529 && 306 < SOURIS.y && SOURIS.y < 342 && held()) pair_panel();
+}
+
+void Chromix::Synthese_add() {
+  draw_additive_screen();
+  run_work_screen(kAdditive);
 }
 
 }  // namespace colour

@@ -1,19 +1,12 @@
 // chromix: additive and subtractive synthesis of colours, driven by the mouse.
 // The start, the opening screen, the presentation screen and the end.
-#include "colour/syn_gen.h"
-
 #include <array>
 #include <filesystem>
 #include <iostream>
 
 #include "colour/chromix.h"
-#include "colour/f_souris.h"
-#include "colour/graphics.h"
+#include "colour/chromix_run.h"
 #include "colour/molver_art.h"
-#include "colour/syn_add.h"
-#include "colour/syn_gen_couleurs.h"
-#include "colour/syn_gen_objets.h"
-#include "colour/syn_sous.h"
 #include "runtime/input_files.h"
 #include "runtime/program.h"
 
@@ -42,37 +35,11 @@ constexpr int logo_b[19] = {9, 7, 7, 7, 9, 15, 15, 2, 0, 0, 0, 2, 15, 15, 9, 7, 
 // Indices 0 to 3 of the opening screen: white background, black, two light blues.
 constexpr int kOpeningLevels[4][3] = {{63, 63, 63}, {0, 0, 0}, {50, 50, 63}, {55, 55, 63}};
 
-void opening_palette() {
-  for (int i = 0; i < 4; ++i) set_index_levels(i, kOpeningLevels[i][0], kOpeningLevels[i][1], kOpeningLevels[i][2]);
-}
-
-// Black background, white, a ramp of light blues from index 2 (28, 28, 63)
-// to index 14 (40, 40, 63), and a pale yellow.
-void presentation_palette(int last_index) {
-  for (int i = 0; i <= last_index; ++i) {
-    if (i == 0 || i == 1) {
-      const int v = i == 0 ? 0 : 63;
-      set_index_levels(i, v, v, v);
-    } else if (i == 15) {
-      set_index_levels(i, 63, 63, 50);
-    } else {
-      set_index_levels(i, 26 + i, 26 + i, 63);
-    }
-  }
-}
-
-std::array<Image, 2> Ecran_pre;
-
 // Seconds from `start` to now, across midnight.
 double seconds_since(double start) {
   double d = rt::host().time_of_day() - start;
   if (d < 0) d += kSecondsPerDay;
   return d;
-}
-
-void wait_for_right_button() {
-  do Pos_b_souris();
-  while (!SOURIS.bd);
 }
 
 // The half is read from the current folder, else from the program's own:
@@ -102,7 +69,35 @@ Image read_background_half(int half) {
   return encode_image(kMolverWidth, kMolverHeight, std::vector<uint8_t>(kMolverWidth * kMolverHeight, 0));
 }
 
-void Aff_pre_MOLVER() {
+bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+
+}  // namespace
+
+void Chromix::opening_palette() {
+  for (int i = 0; i < 4; ++i) set_index_levels(i, kOpeningLevels[i][0], kOpeningLevels[i][1], kOpeningLevels[i][2]);
+}
+
+// Black background, white, a ramp of light blues from index 2 (28, 28, 63)
+// to index 14 (40, 40, 63), and a pale yellow.
+void Chromix::presentation_palette(int last_index) {
+  for (int i = 0; i <= last_index; ++i) {
+    if (i == 0 || i == 1) {
+      const int v = i == 0 ? 0 : 63;
+      set_index_levels(i, v, v, v);
+    } else if (i == 15) {
+      set_index_levels(i, 63, 63, 50);
+    } else {
+      set_index_levels(i, 26 + i, 26 + i, 63);
+    }
+  }
+}
+
+void Chromix::wait_for_right_button() {
+  do Pos_b_souris();
+  while (!SOURIS.bd);
+}
+
+void Chromix::Aff_pre_MOLVER() {
   setactivepage(1);
   setvisualpage(0);
   cleardevice();
@@ -141,7 +136,7 @@ void Aff_pre_MOLVER() {
   setvisualpage(1);
 }
 
-void forme_presentation() {
+void Chromix::forme_presentation() {
   putimage(0, 0, Ecran_pre[0], PutMode::Copy);
   putimage(0, 175, Ecran_pre[1], PutMode::Copy);
 
@@ -176,14 +171,14 @@ void forme_presentation() {
   rectangle(0, 0, 639, 349);
 }
 
-void Aff_presentation() {
+void Chromix::Aff_presentation() {
   Palette_a(0);
   forme_presentation();
   presentation_palette(15);
 }
 
 // The opening screen again (kept on page 1), until the right button.
-void show_opening_again() {
+void Chromix::show_opening_again() {
   Cache_souris();
   setvisualpage(1);
   opening_palette();
@@ -195,9 +190,7 @@ void show_opening_again() {
   Montre_souris();
 }
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
-void presentation_loop() {
+void Chromix::presentation_loop() {
   for (;;) {
     Pos_b_souris();
     const bool additive = inside(SOURIS.x, SOURIS.y, 103, 81, 527, 121);
@@ -217,29 +210,27 @@ void presentation_loop() {
   }
 }
 
-}  // namespace
-
-void Palette_a(int X) {
+void Chromix::Palette_a(int X) {
   for (int i = 0; i < 16; ++i) set_index_levels(i, X, X, X);
 }
 
-void Bouton_g_repos() {
+void Chromix::Bouton_g_repos() {
   do Pos_b_souris();
   while (SOURIS.bg);
 }
 
-void Fin_pas_repete() {
+void Chromix::Fin_pas_repete() {
   const double step = rt::host().time_of_day();
   Bouton_g_repos();
   while (SOURIS.bd && seconds_since(step) < kRepeatPeriod) Pos_b_souris();
 }
 
-void button_style(int fill, int colour) {
+void Chromix::button_style(int fill, int colour) {
   setfillstyle(fill);
   setcolor(colour);
 }
 
-void chromix_main() {
+void Chromix::run() {
   if (!Test_init_souris()) {
     rt::host().console("Pas de souris !\n");
     return;
@@ -268,5 +259,7 @@ void chromix_main() {
   Ecran_pre = {};
   closegraph();
 }
+
+void chromix_main() { Chromix().run(); }
 
 }  // namespace colour

@@ -1,19 +1,11 @@
-#include "colour/syn_gen_couleurs.h"
-
+// The colours of the seven mixtures, their chromaticity coordinates and the
+// diagram both work screens show.
 #include <cstdio>
 #include <string>
 
-#include "colour/f_souris.h"
-#include "colour/graphics.h"
-#include "colour/syn_gen_objets.h"
+#include "colour/chromix_run.h"
 
 namespace colour {
-
-std::array<C, 7> Couleur;
-std::array<D, 7> Couleur_diag;
-std::array<int16_t, 3> Cou_add;
-std::array<int16_t, 3> Cou_sous;
-
 namespace {
 
 using namespace gfx;
@@ -31,12 +23,6 @@ constexpr uint16_t Ep[92] = {275, 10,   250, 30,   225,  50,   200,  90,   175, 
 int column_of(int cou) { return cou == 2 ? 3 : cou == 3 ? 2 : cou; }
 constexpr int kIndexOfColumn[7] = {1, 2, 4, 3, 5, 6, 7};
 
-void set_mixture(int k, int rouge, int vert, int bleu) {
-  Couleur[static_cast<size_t>(k)] =
-      C{static_cast<uint16_t>(rouge), static_cast<uint16_t>(vert), static_cast<uint16_t>(bleu)};
-  set_index_levels(k + 1, rouge, vert, bleu);
-}
-
 std::string coordinate_text(double v, bool tiny_as_less) {
   if (v == 0) return "0";
   if (tiny_as_less && v < 0.001) return "<.001";
@@ -47,9 +33,17 @@ std::string coordinate_text(double v, bool tiny_as_less) {
 
 bool drawable(const D& d) { return d.xg != 50 && d.yg != 235; }
 
-void save_marker_background(D& d) { getimage(d.xg - 5, d.yg - 5, d.xg + 5, d.yg + 5, d.S_obj_add); }
+}  // namespace
 
-void draw_axes() {
+void Chromix::set_mixture(int k, int rouge, int vert, int bleu) {
+  Couleur[static_cast<size_t>(k)] =
+      C{static_cast<uint16_t>(rouge), static_cast<uint16_t>(vert), static_cast<uint16_t>(bleu)};
+  set_index_levels(k + 1, rouge, vert, bleu);
+}
+
+void Chromix::save_marker_background(D& d) { getimage(d.xg - 5, d.yg - 5, d.xg + 5, d.yg + 5, d.S_obj_add); }
+
+void Chromix::draw_axes() {
   line(40, 235, 315, 235);
   line(315, 235, 312, 238);
   line(315, 235, 312, 232);
@@ -72,7 +66,7 @@ void draw_axes() {
   outtextxy(16, 37, "Y");
 }
 
-void draw_spectral_locus() {
+void Chromix::draw_spectral_locus() {
   for (int p = 0; p < 46; ++p) {
     const uint32_t x = Ep[2 * p], y = Ep[2 * p + 1];
     const int sx = static_cast<int>(x * 125 / 775 + 50);
@@ -82,7 +76,7 @@ void draw_spectral_locus() {
   }
 }
 
-void refresh(int text_colour) {
+void Chromix::refresh_points(int text_colour) {
   for (int k = 0; k < 7; ++k) Calc_coor_trichromatiques(k);
   Cache_souris();
   for (int k = 0; k < 7; ++k) {
@@ -93,9 +87,7 @@ void refresh(int text_colour) {
   Montre_souris();
 }
 
-}  // namespace
-
-void Calcul_palette_add() {
+void Chromix::Calcul_palette_add() {
   const int R = Cou_add[0], G = Cou_add[1], B = Cou_add[2];
   set_index_levels(3, R, G, 0);
   set_index_levels(5, R, 0, B);
@@ -108,7 +100,7 @@ void Calcul_palette_add() {
   }
 }
 
-void Calcul_palette_sous() {
+void Chromix::Calcul_palette_sous() {
   // Filter f (magenta, yellow, cyan) passes two bands and absorbs one: the
   // band it absorbs takes its absorption factor, the others its pass factor.
   constexpr int kAbsorbedBand[3] = {1, 2, 0};  // green, blue, red
@@ -126,7 +118,7 @@ void Calcul_palette_sous() {
   }
 }
 
-void Calc_coor_trichromatiques(int cou) {
+void Chromix::Calc_coor_trichromatiques(int cou) {
   const C& c = Couleur[static_cast<size_t>(cou)];
   D& d = Couleur_diag[static_cast<size_t>(cou)];
   const double R = c.rouge, G = c.vert, B = c.bleu;
@@ -143,7 +135,7 @@ void Calc_coor_trichromatiques(int cou) {
   d.yg = static_cast<uint16_t>(235 - static_cast<int>(d.Y * 188.0));
 }
 
-void Aff_coor_trichromatiques(int cou) {
+void Chromix::Aff_coor_trichromatiques(int cou) {
   const D& d = Couleur_diag[static_cast<size_t>(cou)];
   const int x0 = 89 * column_of(cou) + 50;
   setfillstyle(0);
@@ -154,7 +146,7 @@ void Aff_coor_trichromatiques(int cou) {
   outtextxy(x0, 281, coordinate_text(d.Z, true));
 }
 
-void Aff_Points_diagramme() {
+void Chromix::Aff_Points_diagramme() {
   // All backgrounds go back before any is saved again, and all are saved
   // before any marker is drawn, so overlapping markers never save each other.
   for (D& d : Couleur_diag) {
@@ -178,7 +170,7 @@ void Aff_Points_diagramme() {
   line(133, 171, 133, 175);
 }
 
-void Diagramme_col(char c) {
+void Chromix::Diagramme_col(char c) {
   const bool additive = c == 'A';
   Cache_souris();
   setcolor(additive ? 15 : 14);
@@ -222,7 +214,7 @@ void Diagramme_col(char c) {
   Montre_souris();
 }
 
-void Rafrai_diagramme_add() { refresh(15); }
-void Rafrai_diagramme_sous() { refresh(14); }
+void Chromix::Rafrai_diagramme_add() { refresh_points(15); }
+void Chromix::Rafrai_diagramme_sous() { refresh_points(14); }
 
 }  // namespace colour

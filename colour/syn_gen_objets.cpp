@@ -1,20 +1,11 @@
-#include "colour/syn_gen_objets.h"
-
+// The three movable objects of a work screen: moving them with the mouse, the
+// picker for overlaps, gathering them and sending them back.
 #include <string_view>
 
-#include "colour/f_souris.h"
-#include "colour/graphics.h"
-#include "colour/syn_gen.h"
+#include "colour/chromix_run.h"
 #include "runtime/program.h"
 
 namespace colour {
-
-std::array<o, 3> Objet;
-std::array<o, 3> A_Objet;
-std::array<Image, 3> Objet_mem;
-Image Sous_objet_mem;
-Image Archive_img;
-
 namespace {
 
 using namespace gfx;
@@ -35,22 +26,26 @@ constexpr PickerPlace kAdditivePicker{445, 306, 529, 342, 455, 462};
 constexpr PickerPlace kSubtractivePicker{460, 305, 532, 342, 465, 472};
 const PickerPlace& picker_place(char ascii) { return ascii == 'S' ? kSubtractivePicker : kAdditivePicker; }
 
-void get_box(int x, int y, Image& image) {
+int object_of_bit(int colour) { return colour == 1 ? 0 : colour == 2 ? 1 : 2; }
+
+}  // namespace
+
+void Chromix::get_box(int x, int y, Image& image) {
   getimage(x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, image);
 }
-void put_box(int x, int y, const Image& image, PutMode mode) { putimage(x - kHalfWidth, y - kHalfHeight, image, mode); }
-void clear_box(const o& c) { bar(c.x - kHalfWidth, c.y - kHalfHeight, c.x + kHalfWidth, c.y + kHalfHeight); }
+void Chromix::put_box(int x, int y, const Image& image, PutMode mode) {
+  putimage(x - kHalfWidth, y - kHalfHeight, image, mode);
+}
+void Chromix::clear_box(const o& c) { bar(c.x - kHalfWidth, c.y - kHalfHeight, c.x + kHalfWidth, c.y + kHalfHeight); }
 
-bool all_gathered() {
+bool Chromix::all_gathered() const {
   for (const o& c : Objet)
     if (c.x != kCentre.x || c.y != kCentre.y) return false;
   return true;
 }
 
-int object_of_bit(int colour) { return colour == 1 ? 0 : colour == 2 ? 1 : 2; }
-
 // One bar in the picker's panel for each object of the overlap.
-void prepare_picker(char ascii, int overlap) {
+void Chromix::prepare_picker(char ascii, int overlap) {
   const PickerPlace& p = picker_place(ascii);
   if (ascii == 'S') getimage(p.panel_x1, p.panel_y1, p.panel_x2, p.panel_y2, Archive_img);
   setfillstyle(0);
@@ -63,9 +58,7 @@ void prepare_picker(char ascii, int overlap) {
   }
 }
 
-}  // namespace
-
-void Init_Objet(int o) {
+void Chromix::Init_Objet(int o) {
   Objet = {{{110, 149}, {319, 149}, {529, 149}}};
   for (int k = 0; k < 3; ++k) {
     const int bit = 1 << k;
@@ -83,7 +76,7 @@ void Init_Objet(int o) {
   }
 }
 
-void Bouge_Objet(int cou) {
+void Chromix::Bouge_Objet(int cou) {
   o& moved = Objet[static_cast<size_t>(cou)];
   park_pointer(moved.x, moved.y);
   Bouton_g_repos();
@@ -118,7 +111,7 @@ void Bouge_Objet(int cou) {
   Bouton_g_repos();
 }
 
-int Selec_Objet(char ascii) {
+int Chromix::Selec_Objet(char ascii) {
   const PickerPlace& p = picker_place(ascii);
   settextstyle(Font::Triplex, 5);
   // The question marks reach beyond the panel: what they cover is kept too.
@@ -152,9 +145,8 @@ int Selec_Objet(char ascii) {
   return colour - 11;
 }
 
-void Ass_Dess_Objets() {
-  setfillstyle(0);
-  bar(5, 3, 634, 297);
+void Chromix::Ass_Dess_Objets() {
+  clear_work_area();
   if (SOURIS.bg) {
     // Gathering objects that are already gathered keeps the places saved before.
     if (!all_gathered()) A_Objet = Objet;
@@ -165,13 +157,13 @@ void Ass_Dess_Objets() {
   put_back_objects();
 }
 
-void put_back_objects() {
+void Chromix::put_back_objects() {
   for (int k = 0; k < 3; ++k)
     put_box(Objet[static_cast<size_t>(k)].x, Objet[static_cast<size_t>(k)].y, Objet_mem[static_cast<size_t>(k)],
             PutMode::Or);
 }
 
-void Clic_Objet(char ascii) {
+void Chromix::Clic_Objet(char ascii) {
   Cache_souris();
   const int colour = getpixel(SOURIS.x, SOURIS.y);
   if (colour == 1 || colour == 2 || colour == 4) {

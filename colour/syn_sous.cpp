@@ -1,16 +1,11 @@
-#include "colour/syn_sous.h"
-
+// The subtractive synthesis screen: filters, their spectral curves and the
+// chromaticity diagram.
 #include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string_view>
 
-#include "colour/f_souris.h"
-#include "colour/graphics.h"
-#include "colour/syn_add.h"
-#include "colour/syn_gen.h"
-#include "colour/syn_gen_couleurs.h"
-#include "colour/syn_gen_objets.h"
+#include "colour/chromix_run.h"
 
 namespace colour {
 namespace {
@@ -22,17 +17,54 @@ enum View { kFilters = 0, kSpectrum = 1, kDiagram = 2 };
 constexpr int kValueRow[3] = {302, 315, 328};
 constexpr uint16_t kDitherPattern = 0xAAAA;
 
+// One step of a filter's curve: a solid fill over columns x1..x2, or a
+// dithered line at x1 starting `rise` rows above the band's top.
+struct CurveStep {
+  bool fill;
+  int colour, x1, x2, rise;
+};
+constexpr CurveStep kBlueSteps[] = {
+    {true, 9, 0, 42, 0}, {false, 13, 42, 0, 0}, {false, 13, 41, 0, 1}, {true, 13, 43, 53, 0}, {false, 9, 43, 0, 0}};
+constexpr CurveStep kGreenSteps[] = {{true, 13, 54, 65, 0},  {false, 8, 65, 0, 0},    {true, 8, 66, 114, 0},
+                                     {false, 13, 66, 0, 0},  {false, 13, 67, 0, 1},   {false, 12, 114, 0, 0},
+                                     {false, 12, 113, 0, 1}, {true, 12, 115, 126, 0}, {false, 8, 115, 0, 0}};
+constexpr CurveStep kRedSteps[] = {{true, 12, 127, 137, 0},
+                                   {false, 10, 137, 0, 0},
+                                   {true, 10, 138, 180, 0},
+                                   {false, 12, 138, 0, 0},
+                                   {false, 12, 139, 0, 1}};
+struct Band {
+  int first, last;  // columns, from the curve's left edge
+  std::span<const CurveStep> steps;
+};
+// Blue, green and red, with the cyan and yellow transitions between them.
+constexpr Band kBands[3] = {{0, 53, kBlueSteps}, {54, 126, kGreenSteps}, {127, 180, kRedSteps}};
+// The band that each filter (magenta, yellow, cyan) absorbs: green, blue, red.
+constexpr int kAbsorbedBand[3] = {1, 0, 2};
+
+}  // namespace
+
+const Chromix::WorkScreen Chromix::kSubtractive{
+    .ascii = 'S',
+    .buttons = 3,
+    .highlight = 14,
+    .arrow_inner = 1,
+    .arrow_outer = 11,
+    .diagram_view = kDiagram,
+    .frame_and_control_levels =
+        {{0, 63, 0}, {0, 0, 63}, {63, 0, 0}, {63, 0, 63}, {63, 63, 0}, {0, 63, 63}, {0, 0, 0}, {0, 0, 0}},
+    .mixtures = &Chromix::Calcul_palette_sous,
+    .refresh_diagram = &Chromix::Rafrai_diagramme_sous,
+    .controls = &Chromix::subtractive_controls,
+    .button_column = &Chromix::subtractive_buttons};
+
 // The absorption band's transmission of filter ob: magenta absorbs green,
 // yellow blue and cyan red, and the levels are kept by the band they absorb.
-int16_t& stop_of(int ob) { return Cou_add[static_cast<size_t>((ob + 1) % 3)]; }
-int16_t& pass_of(int ob) { return Cou_sous[static_cast<size_t>(ob)]; }
-
-void refresh_diagram_if_shown() {
-  if (Num_fonc == kDiagram) Rafrai_diagramme_sous();
-}
+int16_t& Chromix::stop_of(int ob) { return Cou_add[static_cast<size_t>((ob + 1) % 3)]; }
+int16_t& Chromix::pass_of(int ob) { return Cou_sous[static_cast<size_t>(ob)]; }
 
 // The spectral button last: it leaves its own colours set.
-void normal_buttons() {
+void Chromix::normal_buttons() {
   button_style(0, 14);
   Aff_bouton_ad_sous();
   Aff_bouton_diag_sous();
@@ -40,26 +72,12 @@ void normal_buttons() {
   Aff_bouton_spectral();
 }
 
-void clear_work_area() {
-  setfillstyle(0);
-  bar(5, 3, 634, 297);
-}
-
-void draw_screen() {
+void Chromix::draw_subtractive_screen() {
   cleardevice();
   Palette_a(63);
   Aff_contour();
   Init_Objet(1);
-  const int L = limite_QUITTER;
-  for (int k = 0; k < 2; ++k) {
-    const int P = limite_bouton[static_cast<size_t>(k)] = ((k + 1) * (639 - L)) / 3 + L - 2;
-    setcolor(8);
-    line(P, 298, P, 325);
-    setcolor(9);
-    line(P - 2, 299, P - 2, 324);
-    setcolor(10);
-    line(P + 2, 299, P + 2, 324);
-  }
+  divide_button_column(kSubtractive);
   normal_buttons();
 
   Cou_sous = {100, 100, 100};
@@ -91,28 +109,21 @@ void draw_screen() {
   free_pointer();
 
   set_index_levels(0, 63, 63, 63);
-  set_index_levels(8, 0, 63, 0);
-  set_index_levels(9, 0, 0, 63);
-  set_index_levels(10, 63, 0, 0);
-  set_index_levels(11, 63, 0, 63);
-  set_index_levels(12, 63, 63, 0);
-  set_index_levels(13, 0, 63, 63);
-  set_index_levels(14, 0, 0, 0);
-  set_index_levels(15, 0, 0, 0);
+  set_frame_and_control_levels(kSubtractive);
   Calcul_palette_sous();
   Montre_souris();
 }
 
 // After every change of a filter's levels.
-void levels_changed() {
+void Chromix::levels_changed() {
   Calcul_palette_sous();
   free_pointer();
-  refresh_diagram_if_shown();
+  refresh_diagram_if_shown(kSubtractive);
 }
 
 // The four "-" and "+" boxes of filter k; they act with either button and
 // park the pointer on the box even at a limit.
-bool boxes(int k) {
+bool Chromix::boxes(int k) {
   const int a = 130 * k, x = SOURIS.x, y = SOURIS.y;
   const bool minus = a + 8 < x && x < a + 18, plus = a + 122 < x && x < a + 132;
   const bool pass_row = y<326, stop_row = y> 330;
@@ -132,14 +143,11 @@ bool boxes(int k) {
     ++stop;
   }
   Aff_potar_sous(k);
-  Calcul_palette_sous();
-  refresh_diagram_if_shown();
-  Fin_pas_repete();
-  free_pointer();
+  end_of_step(kSubtractive);
   return true;
 }
 
-void potentiometers() {
+void Chromix::subtractive_potentiometers() {
   for (int k = 0; k < 3; ++k) {
     const int a = 130 * k, x = SOURIS.x, y = SOURIS.y;
     int16_t& pass = pass_of(k);
@@ -169,18 +177,7 @@ void potentiometers() {
   }
 }
 
-void objects_button() {
-  Cache_souris();
-  button_style(14, 0);
-  Aff_bouton_ad_sous();
-  Ass_Dess_Objets();
-  button_style(0, 14);
-  Aff_bouton_ad_sous();
-  Montre_souris();
-  Fin_pas_repete();
-}
-
-void spectrum_button() {
+void Chromix::spectrum_button() {
   Cache_souris();
   if (Num_fonc == kFilters) {
     button_style(0, 0);
@@ -199,7 +196,7 @@ void spectrum_button() {
   Montre_souris();
 }
 
-void diagram_button() {
+void Chromix::diagram_button() {
   if (Num_fonc == kFilters) {
     Cache_souris();
     clear_work_area();
@@ -224,10 +221,10 @@ void diagram_button() {
   }
 }
 
-void buttons() {
+void Chromix::subtractive_buttons() {
   const int L = limite_QUITTER, P0 = limite_bouton[0], P1 = limite_bouton[1], x = SOURIS.x;
   if (Num_fonc == kFilters && L < x && x < P0 - 2) {
-    objects_button();
+    press_objects_button(kSubtractive);
   } else if (P0 + 2 < x && x < P1 - 2 && SOURIS.bg) {
     spectrum_button();
   } else if (P1 + 4 < x && x < 635 && SOURIS.bg) {
@@ -235,34 +232,7 @@ void buttons() {
   }
 }
 
-// One step of a filter's curve: a solid fill over columns x1..x2, or a
-// dithered line at x1 starting `rise` rows above the band's top.
-struct CurveStep {
-  bool fill;
-  int colour, x1, x2, rise;
-};
-constexpr CurveStep kBlueSteps[] = {
-    {true, 9, 0, 42, 0}, {false, 13, 42, 0, 0}, {false, 13, 41, 0, 1}, {true, 13, 43, 53, 0}, {false, 9, 43, 0, 0}};
-constexpr CurveStep kGreenSteps[] = {{true, 13, 54, 65, 0},  {false, 8, 65, 0, 0},    {true, 8, 66, 114, 0},
-                                     {false, 13, 66, 0, 0},  {false, 13, 67, 0, 1},   {false, 12, 114, 0, 0},
-                                     {false, 12, 113, 0, 1}, {true, 12, 115, 126, 0}, {false, 8, 115, 0, 0}};
-constexpr CurveStep kRedSteps[] = {{true, 12, 127, 137, 0},
-                                   {false, 10, 137, 0, 0},
-                                   {true, 10, 138, 180, 0},
-                                   {false, 12, 138, 0, 0},
-                                   {false, 12, 139, 0, 1}};
-struct Band {
-  int first, last;  // columns, from the curve's left edge
-  std::span<const CurveStep> steps;
-};
-// Blue, green and red, with the cyan and yellow transitions between them.
-constexpr Band kBands[3] = {{0, 53, kBlueSteps}, {54, 126, kGreenSteps}, {127, 180, kRedSteps}};
-// The band that each filter (magenta, yellow, cyan) absorbs: green, blue, red.
-constexpr int kAbsorbedBand[3] = {1, 0, 2};
-
-}  // namespace
-
-void Aff_potar_sous(int ob) {
+void Chromix::Aff_potar_sous(int ob) {
   const int a = 130 * ob, p = pass_of(ob), s = stop_of(ob), yv = kValueRow[ob];
   Cache_souris();
   setcolor(14);
@@ -290,13 +260,9 @@ void Aff_potar_sous(int ob) {
   Montre_souris();
 }
 
-void Aff_bouton_ad_sous() {
-  const int L = limite_QUITTER;
-  bar(L + 2, 302, limite_bouton[0] - 4, 321);
-  arrows_of_objects_button((639 - L) / 6 + L - 2, 1, 11);
-}
+void Chromix::Aff_bouton_ad_sous() { draw_objects_button(kSubtractive); }
 
-void Aff_bouton_spectral() {
+void Chromix::Aff_bouton_spectral() {
   const int L = limite_QUITTER;
   bar(limite_bouton[0] + 4, 302, limite_bouton[1] - 4, 321);
   const int cx = (3 * (639 - L)) / 6 + L - 2;
@@ -307,7 +273,7 @@ void Aff_bouton_spectral() {
   }
 }
 
-void Aff_bouton_diag_sous() {
+void Chromix::Aff_bouton_diag_sous() {
   const int L = limite_QUITTER;
   bar(limite_bouton[1] + 4, 302, 633, 321);
   settextstyle(Font::Small, 5);
@@ -316,7 +282,7 @@ void Aff_bouton_diag_sous() {
   outtextxy(cx - textwidth("Z") / 2, 308, "Z");
 }
 
-void Trans_spectre() {
+void Chromix::Trans_spectre() {
   clear_work_area();
   setfillstyle(14);
   Aff_bouton_spectral();
@@ -352,7 +318,7 @@ void Trans_spectre() {
   putimage(429, 134, Objet_mem[2], PutMode::Copy);
 }
 
-void Aff_car_spec_filtre(int f) {
+void Chromix::Aff_car_spec_filtre(int f) {
   const int s0 = 209 * f + 21;
   setlinestyle(LineStyle::User, kDitherPattern);
   Cache_souris();
@@ -381,21 +347,13 @@ void Aff_car_spec_filtre(int f) {
   setlinestyle(LineStyle::Solid);
 }
 
-void Synthese_sous() {
-  draw_screen();
-  // The click that entered the screen must not take up a filter.
-  Bouton_g_repos();
-  for (;;) {
-    Pos_b_souris();
-    const auto held = [] { return SOURIS.bg || SOURIS.bd; };
-    if (316 < SOURIS.y && SOURIS.y < 340 && held()) potentiometers();
-    if (Num_fonc == kFilters && SOURIS.y < 298 && SOURIS.bg) Clic_Objet('S');
-    if (300 < SOURIS.y && SOURIS.y < 323 && held()) buttons();
-    if (clic_QUITTER()) {
-      Cache_souris();
-      return;
-    }
-  }
+void Chromix::subtractive_controls() {
+  if (316 < SOURIS.y && SOURIS.y < 340 && held()) subtractive_potentiometers();
+}
+
+void Chromix::Synthese_sous() {
+  draw_subtractive_screen();
+  run_work_screen(kSubtractive);
 }
 
 }  // namespace colour

@@ -27,18 +27,19 @@ using namespace colour;
 using namespace colour::gfx;
 
 TEST(ColourFonts, MatchTheSizesTheLayoutIsBuiltOn) {
-  settextstyle(Font::Triplex, 4);
-  EXPECT_EQ(textheight("SYNTHESE"), 31);
-  EXPECT_EQ(textwidth("SYNTHESE SOUSTRACTIVE") / 2, 193);
-  EXPECT_EQ(textwidth("FIN") / 2, 25);
-  settextstyle(Font::Small, 7);
-  EXPECT_EQ(textwidth("QUITTER"), 82);
-  settextstyle(Font::Small, 4);
-  EXPECT_EQ(textheight("0"), 9);
-  settextstyle(Font::Small, 5);
-  EXPECT_EQ(textheight("0"), 12);
+  Graphics g;
+  g.settextstyle(Font::Triplex, 4);
+  EXPECT_EQ(g.textheight("SYNTHESE"), 31);
+  EXPECT_EQ(g.textwidth("SYNTHESE SOUSTRACTIVE") / 2, 193);
+  EXPECT_EQ(g.textwidth("FIN") / 2, 25);
+  g.settextstyle(Font::Small, 7);
+  EXPECT_EQ(g.textwidth("QUITTER"), 82);
+  g.settextstyle(Font::Small, 4);
+  EXPECT_EQ(g.textheight("0"), 9);
+  g.settextstyle(Font::Small, 5);
+  EXPECT_EQ(g.textheight("0"), 12);
   // The word grid of the opening screen puts a letter every 10 pixels.
-  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_LE(textwidth(std::string(1, c)), 11) << c;
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_LE(g.textwidth(std::string(1, c)), 11) << c;
 }
 
 // Only a regular file of a sensible size is read as a stroked font: a FIFO,
@@ -113,7 +114,12 @@ struct Seen {
 };
 Seen seen;
 
-void draw_primitives() {
+// Drawing bodies draw as the program's screens do, over the library's state.
+struct Primitives : Graphics {
+  void draw_primitives();
+};
+
+void Primitives::draw_primitives() {
   initgraph();
   setfillstyle(5);
   bar(10, 10, 20, 15);
@@ -165,7 +171,7 @@ void draw_primitives() {
 
 TEST(ColourGraphics, DrawsIndicesAsTheScreensExpect) {
   seen = {};
-  testing_support::run_body(draw_primitives);
+  testing_support::run_body([] { Primitives().draw_primitives(); });
   for (int c : seen.bar_corners) EXPECT_EQ(c, 5);
   for (int c : seen.bar_outside) EXPECT_EQ(c, 0);
   EXPECT_EQ(seen.circle_right, 2);
@@ -186,7 +192,11 @@ TEST(ColourGraphics, DrawsIndicesAsTheScreensExpect) {
 // put back clipped to the screen, in either mode, on any corner.
 std::vector<std::string> clipping_faults;
 
-void take_and_put_across_the_edges() {
+struct Clipping : Graphics {
+  void take_and_put_across_the_edges();
+};
+
+void Clipping::take_and_put_across_the_edges() {
   initgraph();
   const auto fault = [](std::string what, int x, int y, int got) {
     clipping_faults.push_back(what + " at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(got));
@@ -220,7 +230,7 @@ void take_and_put_across_the_edges() {
 
 TEST(ColourImages, TakenAndPutAcrossTheEdgesOfTheScreen) {
   clipping_faults.clear();
-  testing_support::run_body(take_and_put_across_the_edges);
+  testing_support::run_body([] { Clipping().take_and_put_across_the_edges(); });
   EXPECT_EQ(clipping_faults, std::vector<std::string>{});
 }
 
@@ -234,7 +244,13 @@ std::ostream& operator<<(std::ostream& out, const Pointer& p) {
 }
 std::vector<Pointer> pointers;
 
-void note_pointer() {
+struct DriverUse : Souris {
+  void note_pointer();
+  void poll_until_moved();
+  void use_the_driver();
+};
+
+void DriverUse::note_pointer() {
   const rt::Display& d = rt::host().display();
   pointers.push_back({SOURIS.x, SOURIS.y, d.pointer_shown});
   EXPECT_EQ(d.pointer_x, SOURIS.x);
@@ -242,7 +258,7 @@ void note_pointer() {
 }
 
 // Polls until the hand has moved the pointer.
-void poll_until_moved() {
+void DriverUse::poll_until_moved() {
   const SM before = SOURIS;
   do Pos_b_souris();
   while (SOURIS.x == before.x && SOURIS.y == before.y);
@@ -250,7 +266,7 @@ void poll_until_moved() {
 
 // The hand stays on (300, 300) for a second, moves by (10, -20), then goes
 // to (50, 60).
-void use_the_driver() {
+void DriverUse::use_the_driver() {
   if (!Test_init_souris()) return;
   Pos_b_souris();
   note_pointer();  // hidden after the reset
@@ -283,7 +299,8 @@ void use_the_driver() {
 
 TEST(ColourMouse, HonoursTheLimitsAndTheShowHideCounter) {
   pointers.clear();
-  testing_support::run_body(use_the_driver, "mouse 300 300\nwait 1\nmouse 310 280\nwait 1\nmouse 50 60\nwait 1\n");
+  testing_support::run_body([] { DriverUse().use_the_driver(); },
+                            "mouse 300 300\nwait 1\nmouse 310 280\nwait 1\nmouse 50 60\nwait 1\n");
   EXPECT_EQ(pointers, (std::vector<Pointer>{{300, 300, false},
                                             {300, 300, false},
                                             {300, 300, true},
@@ -295,7 +312,7 @@ TEST(ColourMouse, HonoursTheLimitsAndTheShowHideCounter) {
   pointers.clear();
   rt::SimRunOptions options;
   options.no_mouse = true;
-  testing_support::run_body(use_the_driver, "", options);
+  testing_support::run_body([] { DriverUse().use_the_driver(); }, "", options);
   EXPECT_TRUE(pointers.empty());
 }
 

@@ -203,6 +203,37 @@ TEST_F(Chromix, EnteringAndLeavingBothScreensTakesNothingUp) {
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(levels(sub, i), expected[i]) << "index " << i;
 }
 
+// A start in the same process as an earlier run starts afresh, whatever that
+// run left behind: a beam's level, the diagram shown, the subtractive
+// screen's levels and buttons, a filter taken up when the run was cut short.
+TEST_F(Chromix, ASecondStartInTheSameProcessIsAFreshStart) {
+  Script look;
+  look.wait(0.1).shot("opening").presentation().shot("presentation");
+  look.click(215, 100).move(300, 250).wait(0.2).shot("additive").quit();
+  look.click(215, 180).move(300, 250).wait(0.2).shot("subtractive").quit().fin();
+  Script leave;
+  leave.additive().click(72, 330).click(610, 310).quit();
+  leave.click(215, 180).click(80, 320).click(587, 310).click(587, 310).click(110, 149).move(200, 200).wait(0.1);
+
+  const auto first = run(look);
+  const auto cut_short = run(leave);
+  ASSERT_FALSE(cut_short.has_event("end 0"));  // stopped with the filter held
+  const auto again = run(look);
+
+  EXPECT_EQ(again.events, first.events);
+  EXPECT_EQ(levels(again.capture("additive"), 7), (Levels{63, 63, 63}));
+  EXPECT_EQ(again.capture("additive").index(110, 149), 1);
+  EXPECT_EQ(levels(again.capture("subtractive"), 1), (Levels{63, 12, 63}));
+  for (const char* name : {"opening", "presentation", "additive", "subtractive"}) {
+    const auto &a = again.capture(name), &f = first.capture(name);
+    int differing = 0;
+    for (size_t i = 0; i < a.indices.size(); ++i) differing += a.indices[i] != f.indices[i];
+    EXPECT_EQ(a.indices.size(), f.indices.size()) << name;
+    EXPECT_EQ(differing, 0) << name;
+    for (int index = 0; index < 16; ++index) EXPECT_EQ(levels(a, index), levels(f, index)) << name << " " << index;
+  }
+}
+
 TEST_F(Chromix, ABeamFollowsThePointerOnEitherAxisAndIsSetDownByAClick) {
   Script s;
   // Taken up away from its centre, moved along x only, set down: it moves
