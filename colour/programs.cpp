@@ -5,7 +5,7 @@
 namespace colour {
 
 std::span<const rt::ProgramInfo> programs() {
-  static constexpr rt::ProgramInfo kPrograms[] = {{"chromix", chromix_main}};
+  static constexpr rt::ProgramInfo kPrograms[] = {{.name = "chromix", .entry = chromix_main, .console_text = false}};
   return kPrograms;
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "runtime/program.h"
+#include "runtime/text_cells.h"
 #include "runtime/utf8.h"
 
 namespace rt {
@@ -187,7 +188,7 @@ Capture HeadlessHost::capture() const {
   const uint8_t* page = display_.page(display_.visible_page());
   c.indices.assign(page, page + c.width * c.height);
   c.palette = display_.palette();
-  c.text = display_.text(display_.visible_page()).to_utf8();
+  c.text = visible_text(display_, display_.visible_page());
   return c;
 }
 
