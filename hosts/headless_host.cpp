@@ -175,7 +175,7 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
       if (!key_text(c.argument)) throw bad("unknown key " + quoted_for_message(c.argument));
     } else if (c.verb == "wait") {
       const auto seconds = decimal_number(c.argument);
-      if (!seconds || *seconds < 0) throw bad("wait needs a number of seconds");
+      if (!seconds || *seconds < 0) throw bad("wait needs a decimal number of seconds");
     } else if (c.verb == "mouse") {
       if (!mouse_position(c.argument))
         throw bad("mouse needs X Y, whole numbers from -" + std::to_string(kMouseRange) + " to " +

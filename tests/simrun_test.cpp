@@ -192,7 +192,7 @@ TEST(SimrunScript, ScriptTextAndNumbers) {
     EXPECT_EQ(commands[0].argument, a.argument) << a.line;
   }
   // A mark anywhere but at the start is no blank.
-  for (const char* bad : {"wait 0x10", "wait 1e3", "wait 16s", "key a\n\xEF\xBB\xBFkey b", "key a \xEF\xBB\xBF"})
+  for (const char* bad : {"wait 1e3", "wait 16s", "key a\n\xEF\xBB\xBFkey b", "key a \xEF\xBB\xBF"})
     EXPECT_THROW(rt::parse_script(bad), std::invalid_argument) << bad;
 
   // A script written by an editor that marks its files and indents with tabs.
@@ -218,7 +218,8 @@ TEST(SimrunScript, BadLinesAreScriptErrorsWithTheirLine) {
       {"mouse 0 -1000001", "mouse needs X Y"},
       {"mouse 2147483647 -2147483648", "mouse needs X Y"},
       {"mouse 99999999999999999999 0", "mouse needs X Y"},
-      {"wait inf", "wait needs a number of seconds"},
+      {"wait inf", "wait needs a decimal number of seconds"},
+      {"wait 0x10", "wait needs a decimal number of seconds"},
       {std::string("key a\0", 6), "a NUL byte (byte 6 of the line)"},
       {std::string("shot a\0b.png", 12), "a NUL byte"},
       {"type h\xffllo", "not UTF-8 text from byte 7"},
