@@ -235,12 +235,8 @@ void Chromix::run() {
     rt::host().console("Pas de souris !\n");
     return;
   }
-  // Without its fonts the program ends at once, as quietly as it can: the
-  // reason goes to the error stream only.
-  if (std::string error; !registerbgifonts(error)) {
-    std::cerr << "chromix : " << error << "\n";
-    return;
-  }
+  // Without its fonts the program cannot write a word: a run-time error.
+  if (std::string error; !registerbgifonts(error)) rt::fail_missing(error);
   initgraph();
   setactivepage(0);
   setvisualpage(0);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "runtime/program.h"
+#include "runtime/text_cells.h"
 #include "runtime/utf8.h"
 
 namespace rt {
@@ -94,7 +95,35 @@ std::optional<std::string> text_fault(std::string_view line) {
   return std::nullopt;
 }
 
+// Where the first word of a line ends: at a space or a tab.
+size_t word_end(std::string_view s) {
+  const size_t at = s.find_first_of(" \t");
+  return at == std::string_view::npos ? s.size() : at;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+std::optional<double> decimal_number(std::string_view text) {
+  size_t i = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  const size_t first = i;
+  size_t digits = 0, points = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9')
+      ++digits;
+    else if (text[i] == '.' && ++points == 1)
+      continue;
+    else
+      return std::nullopt;
+  }
+  if (digits == 0) return std::nullopt;
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(text.data() + first, text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return text[0] == '-' ? -value : value;
+}
 
 std::optional<std::string> key_text(std::string_view name) {
   static const std::map<std::string, std::string, std::less<>> named = {{"Enter", "\r"},
@@ -121,6 +150,7 @@ std::optional<std::string> key_text(std::string_view name) {
 
 std::vector<ScriptCommand> parse_script(std::string_view text) {
   std::vector<ScriptCommand> commands;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::istringstream in{std::string(text)};
   std::string raw;
   int line = 0;
@@ -130,11 +160,11 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
     const std::string stripped = trim(raw);
     if (stripped.empty() || stripped[0] == '#') continue;
     if (const auto fault = text_fault(raw)) throw std::invalid_argument("line " + std::to_string(line) + ": " + *fault);
-    const size_t space = stripped.find(' ');
-    ScriptCommand c{stripped.substr(0, space), space == std::string::npos ? "" : trim(stripped.substr(space + 1)),
-                    line};
+    const size_t verb_end = word_end(stripped);
+    ScriptCommand c{stripped.substr(0, verb_end), trim(std::string_view(stripped).substr(verb_end)), line};
     if (c.verb == "type") {
-      // Every character after "type " counts, blanks included.
+      // Every character after "type" and its one separator counts, blanks
+      // included.
       const size_t at = raw.find("type") + 4;
       c.argument = at < raw.size() ? raw.substr(at + 1) : "";
     }
@@ -144,9 +174,8 @@ std::vector<ScriptCommand> parse_script(std::string_view text) {
     if (c.verb == "key") {
       if (!key_text(c.argument)) throw bad("unknown key " + quoted_for_message(c.argument));
     } else if (c.verb == "wait") {
-      char* end = nullptr;
-      const double s = std::strtod(c.argument.c_str(), &end);
-      if (c.argument.empty() || *end || !(s >= 0) || !std::isfinite(s)) throw bad("wait needs a number of seconds");
+      const auto seconds = decimal_number(c.argument);
+      if (!seconds || *seconds < 0) throw bad("wait needs a decimal number of seconds");
     } else if (c.verb == "mouse") {
       if (!mouse_position(c.argument))
         throw bad("mouse needs X Y, whole numbers from -" + std::to_string(kMouseRange) + " to " +
@@ -187,7 +216,7 @@ Capture HeadlessHost::capture() const {
   const uint8_t* page = display_.page(display_.visible_page());
   c.indices.assign(page, page + c.width * c.height);
   c.palette = display_.palette();
-  c.text = display_.text(display_.visible_page()).to_utf8();
+  c.text = visible_text(display_, display_.visible_page());
   return c;
 }
 
@@ -205,7 +234,7 @@ void HeadlessHost::run_due_commands() {
       }
       key_progress_at_ = elapsed_;
     } else if (c.verb == "wait") {
-      hold_until_ = elapsed_ + std::strtod(c.argument.c_str(), nullptr);
+      hold_until_ = elapsed_ + *decimal_number(c.argument);
     } else if (c.verb == "mouse") {
       std::tie(mouse_.x, mouse_.y) = *mouse_position(c.argument);
     } else if (c.verb == "press") {

@@ -2,6 +2,7 @@
 // of what the screen shows. `simrun` runs the collection on it.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,10 +24,17 @@ struct ScriptCommand {
 };
 
 // Parses a script; throws std::invalid_argument naming the line at fault.
-// Each command line must be UTF-8 text without NUL bytes; mouse coordinates
-// are whole numbers within kMouseRange of 0.
+// Each command line must be UTF-8 text without NUL bytes (a byte-order mark
+// may open the script); words are separated by spaces or tabs; mouse
+// coordinates are whole numbers within kMouseRange of 0.
 std::vector<ScriptCommand> parse_script(std::string_view text);
 inline constexpr long kMouseRange = 1'000'000;
+// The most bytes of a script that simrun reads.
+inline constexpr size_t kMostScriptBytes = size_t{64} << 20;
+// A number of a script or an option: decimal digits with an optional sign
+// and point, nothing else (no exponent, no hexadecimal, no blanks); nothing
+// when the text is not one.
+std::optional<double> decimal_number(std::string_view text);
 // The key text of a `key` argument ("a", "Enter", "F1", …); nullopt if unknown.
 std::optional<std::string> key_text(std::string_view name);
 

@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -26,33 +24,48 @@ int usage() {
   return status::kUsage;
 }
 
-// A time of day in seconds: a finite number from 0 up to a day.
+// A time of day in seconds: a decimal number from 0 up to a day.
 std::optional<double> time_of_day(const char* text) {
-  char* end = nullptr;
-  errno = 0;
-  const double seconds = std::strtod(text, &end);
-  if (end == text || *end || errno == ERANGE || !std::isfinite(seconds) || seconds < 0 || seconds >= 86400)
-    return std::nullopt;
+  const auto seconds = rt::decimal_number(text);
+  if (!seconds || *seconds < 0 || *seconds >= 86400) return std::nullopt;
   return seconds;
 }
 
-// The whole script from a file or, for "-", standard input; nothing, with the
-// reason in `why`, when it cannot be read.
+// The whole script from a regular file or, for "-", standard input (a pipe
+// as well); nothing, with the reason in `why`, when it cannot be read. At
+// most rt::kMostScriptBytes are read, so that an endless source (a device, a
+// pipe that never closes) is refused rather than filling memory.
 std::optional<std::string> read_script(const std::string& source, std::string& why) {
-  const int fd = source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return std::nullopt;
+  int fd = STDIN_FILENO;
+  if (source != "-") {
+    // Not blocking, so that opening a FIFO without a writer returns at once.
+    fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+      why = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode))
+      why = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+      why = "not a regular file";
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+      why = std::strerror(errno);
   }
-  struct stat info {};
   std::string script;
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    why = std::strerror(EISDIR);
-  } else {
+  if (why.empty()) {
     char buffer[65536];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-      if (n > 0) script.append(buffer, static_cast<size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n <= 0) continue;
+      script.append(buffer, static_cast<size_t>(n));
+      if (script.size() > rt::kMostScriptBytes) {
+        why = "longer than " + std::to_string(rt::kMostScriptBytes >> 20) + " MiB";
+        break;
+      }
+    }
     if (n < 0) why = std::strerror(errno);
   }
   if (fd != STDIN_FILENO) ::close(fd);

@@ -31,6 +31,10 @@ class ConsoleFont {
   std::array<bool, 256> present_{};
 };
 
+// The heights of the faces the run-time writes with (one for each screen
+// size), the 14-row face first since the others borrow from it.
+inline constexpr int kConsoleFaceHeights[] = {14, 16, 8};
+
 // Folder of the console fonts (overridable for tests by CONSOLE_FONT_DIR).
 std::string console_font_dir();
 

@@ -12,9 +12,15 @@ char32_t TextGrid::at(int row, int col) const {
   return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
 }
 
-void TextGrid::put(int row, int col, char32_t c) {
+CellInk TextGrid::ink(int row, int col) const {
+  if (row < 1 || row > kRows || col < 1 || col > kCols) return {};
+  return inks_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
+}
+
+void TextGrid::put(int row, int col, char32_t c, CellInk ink) {
   if (row < 1 || row > kRows || col < 1 || col > kCols) return;
   cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))] = c;
+  inks_[static_cast<size_t>((row - 1) * kCols + (col - 1))] = ink;
 }
 
 std::string TextGrid::line_utf8(int row) const {

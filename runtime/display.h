@@ -14,20 +14,32 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-// Text cells as a person reads them: the character last printed at each cell
-// (Unicode), or a blank where nothing was printed or a clear covered it since.
+// The glyph a character was painted with: its code page 437 code, colour
+// and cell height (0 for a cell painted by no glyph).
+struct CellInk {
+  uint8_t code = 0, colour = 0, cell_height = 0;
+};
+
+// Text cells: the character last printed at each cell (Unicode), or a blank
+// where nothing was printed or a clear covered it since, with how it was
+// painted, so that a reading of the screen can tell whether it still shows.
 class TextGrid {
  public:
   static constexpr int kRows = 25, kCols = 80;
   TextGrid() { clear(); }
-  void clear() { cells_.fill(U' '); }
-  char32_t at(int row, int col) const;     // 1-based
-  void put(int row, int col, char32_t c);  // ignored outside the grid
+  void clear() {
+    cells_.fill(U' ');
+    inks_.fill(CellInk{});
+  }
+  char32_t at(int row, int col) const;  // 1-based
+  CellInk ink(int row, int col) const;
+  void put(int row, int col, char32_t c, CellInk ink = {});  // ignored outside the grid
   void blank(int row, int col) { put(row, col, U' '); }
   std::string line_utf8(int row) const;  // 80 characters
   std::string to_utf8() const;           // 25 lines, each ending in '\n'
  private:
   std::array<char32_t, kRows * kCols> cells_{};
+  std::array<CellInk, kRows * kCols> inks_{};
 };
 
 class Display {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "runtime/console_font.h"
 #include "runtime/cp437.h"
 #include "runtime/text_cells.h"
 #include "runtime/utf8.h"
@@ -105,6 +106,7 @@ const ProgramInfo* find(std::span<const ProgramInfo> collection, std::string_vie
 void start_program(std::string_view name) { throw StartProgram{std::string(name)}; }
 void end_program(int status) { throw EndProgram{status}; }
 void fail(std::string_view report) { throw RuntimeFault{std::string(report)}; }
+void fail_missing(std::string_view report) { throw std::runtime_error(std::string(report)); }
 
 Host& host() {
   if (!current_host) throw std::logic_error("no host is running a program");
@@ -127,6 +129,8 @@ int run_chain(Host& host, std::span<const ProgramInfo> collection, std::string_v
     if (!program) return report_missing(host, name);
     for (auto hook : start_hooks()) hook();
     try {
+      if (program->console_text)
+        for (int height : kConsoleFaceHeights) ConsoleFont::for_height(height);
       program->entry();
       host.program_ended(0);
       return 0;

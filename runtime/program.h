@@ -14,6 +14,10 @@ namespace rt {
 struct ProgramInfo {
   std::string_view name;
   void (*entry)();
+  // Whether the program writes in the console fonts: every face of them is
+  // then read before it starts, so that a missing one stops it at once
+  // rather than at its first screen of that size.
+  bool console_text = true;
 };
 
 // Control flow out of a running program.
@@ -32,6 +36,10 @@ struct RuntimeFault {
 // Stops the program with the run-time's report (on screen and on standard
 // error) and a non-zero status.
 [[noreturn]] void fail(std::string_view report);
+// Stops the program because a file it needs (a font) cannot be read: an
+// error report without a screen, which may need what is missing, and the
+// run-time's error status.
+[[noreturn]] void fail_missing(std::string_view report);
 
 // The host of the running chain.
 Host& host();

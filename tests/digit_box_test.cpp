@@ -228,8 +228,9 @@ TEST(DigitBoxEntry, EveryUseTakesItsDigitsLimitsAndEnding) {
       {"frequency", "type 079080\n", 80},
       {"frequency", "type 999\n", 999},
       // The silent test: "7" is refused and the entry starts again from 0,
-      // so "5" gives 0.5 (never 0.7 + 0.5).
-      {"receiver speed, key 1", "type 7\nwait 0.16\ntext m.txt\ntype 5\n", 0.5f, 19, 66, "7"},
+      // so "5" gives 0.5 (never 0.7 + 0.5); the box, blinking again over the
+      // refused digit, hides it.
+      {"receiver speed, key 1", "type 7\nwait 0.16\ntext m.txt\ntype 5\n", 0.5f, 19, 66, " "},
       {"receiver speed, key 1", "type 98765\n", 0.5f},
       {"receiver speed, key 1", "type 0\n", 0},
       {"receiver speed, key 2", "type 9\n", 0.9f},

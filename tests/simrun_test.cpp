@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -95,6 +97,17 @@ Outcome simrun_process(const Folder& folder, const std::vector<std::string>& arg
   return outcome;
 }
 
+// Runs a shell command in `folder`, with $SIMRUN naming the simrun
+// executable; stops it after a minute.
+Outcome shell_process(const Folder& folder, const std::string& command) {
+  std::ofstream(folder / "run.sh") << command << "\n";
+  const std::string line =
+      "cd '" + folder.path().string() + "' && SIMRUN='" + HOSTS_DIR + "/simrun' timeout 60 sh run.sh >stdout 2>stderr";
+  const int wait_status = std::system(line.c_str());
+  return {WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1, read_file(folder / "stdout"),
+          read_file(folder / "stderr")};
+}
+
 bool reports_a_program_error(const Outcome& o) {
   return o.out.find("\nerror ") != std::string::npos || o.out.rfind("error ", 0) == 0;
 }
@@ -103,9 +116,9 @@ bool reports_a_program_error(const Outcome& o) {
 
 TEST(SimrunOptions, TheClockIsAFiniteTimeOfDay) {
   Folder folder;
-  for (const char* clock : {"nan", "", "inf", "-1", "86400", "1e400", "12abc", " "})
+  for (const char* clock : {"nan", "", "inf", "-1", "86400", "1e400", "12abc", " ", "0x10", "1e3", " 16", "16 "})
     EXPECT_EQ(simrun_process(folder, {"--clock", clock, "kinet"}).status, status::kUsage) << '"' << clock << '"';
-  for (const char* clock : {"0", "86399.5"})
+  for (const char* clock : {"0", "86399.5", "16", ".5"})
     EXPECT_EQ(simrun_process(folder, {"--clock", clock, "kinet"}).status, 0) << clock;
 }
 
@@ -120,6 +133,73 @@ TEST(SimrunScript, AScriptThatCannotBeReadIsSaidAndEndsWith66) {
     EXPECT_NE(o.err.find("simrun: cannot read " + path + ": " + reason), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "") << path;
   }
+}
+
+// Scripts are read up to a cap: a device or a FIFO named as the script is
+// refused at once, and standard input, a pipe as well, is read up to the cap.
+TEST(SimrunScript, AnEndlessScriptIsRefusedAtItsCap) {
+  Folder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const struct {
+    const char* command;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"\"$SIMRUN\" kinet /dev/zero", status::kNoScript, "simrun: cannot read /dev/zero: not a regular file"},
+      {"\"$SIMRUN\" kinet fifo", status::kNoScript, "simrun: cannot read fifo: not a regular file"},
+      {"\"$SIMRUN\" kinet - < /dev/zero", status::kNoScript, "simrun: cannot read -: longer than 64 MiB"},
+      {"yes 'wait 1' | \"$SIMRUN\" kinet -", status::kNoScript, "simrun: cannot read -: longer than 64 MiB"},
+      {"printf 'key 6\\n' | \"$SIMRUN\" kinet -", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = shell_process(folder, c.command);
+    EXPECT_EQ(o.status, c.status) << c.command << ": " << o.err;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << c.command << ": " << o.err;
+    EXPECT_EQ(o.out, c.status == 0 ? "end 0\n" : "") << c.command;
+  }
+  // Just at the cap, a script is read.
+  std::ofstream(folder / "large") << std::string(rt::kMostScriptBytes - 6, '#') << "\nkey 6";
+  EXPECT_EQ(simrun_process(folder, {"kinet", "large"}).status, 0);
+}
+
+// Numbers are decimal, words are separated by spaces or tabs, and a
+// byte-order mark may open a script.
+TEST(SimrunScript, ScriptTextAndNumbers) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } numbers[] = {
+      {"16", 16},  {"0.5", 0.5}, {".5", 0.5},   {"5.", 5},     {"+2", 2},   {"007", 7},  {"0x10", {}}, {"0X10", {}},
+      {"1e3", {}}, {"1E-3", {}}, {"0x1p4", {}}, {"inf", {}},   {"nan", {}}, {"", {}},    {".", {}},    {"+", {}},
+      {" 1", {}},  {"1 ", {}},   {"1\t", {}},   {"1.2.3", {}}, {"1,5", {}}, {"++1", {}}, {"١", {}},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(rt::decimal_number(n.text), n.value) << '"' << n.text << '"';
+
+  const struct {
+    std::string line;
+    const char* verb;
+    const char* argument;
+  } accepted[] = {
+      {"\xEF\xBB\xBFkey a", "key", "a"},    {"key\ta", "key", "a"},
+      {"\tmouse\t1\t2\t", "mouse", "1\t2"}, {"wait\t0.5", "wait", "0.5"},
+      {"press \t left", "press", "left"},   {"type\tab c", "type", "ab c"},
+      {"type \tab", "type", "\tab"},        {"shot\ta b.png", "shot", "a b.png"},
+  };
+  for (const auto& a : accepted) {
+    const auto commands = rt::parse_script(a.line + "\n");
+    ASSERT_EQ(commands.size(), 1u) << a.line;
+    EXPECT_EQ(commands[0].verb, a.verb) << a.line;
+    EXPECT_EQ(commands[0].argument, a.argument) << a.line;
+  }
+  // A mark anywhere but at the start is no blank.
+  for (const char* bad : {"wait 1e3", "wait 16s", "key a\n\xEF\xBB\xBFkey b", "key a \xEF\xBB\xBF"})
+    EXPECT_THROW(rt::parse_script(bad), std::invalid_argument) << bad;
+
+  // A script written by an editor that marks its files and indents with tabs.
+  Folder folder;
+  const Outcome o = simrun_process(folder, {"kinet", "-"}, "\xEF\xBB\xBF\twait\t0.5\r\nkey\t6\r\n");
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out, "end 0\n");
 }
 
 // Each bad line is a script error naming its line, and quotes at most the
@@ -138,7 +218,8 @@ TEST(SimrunScript, BadLinesAreScriptErrorsWithTheirLine) {
       {"mouse 0 -1000001", "mouse needs X Y"},
       {"mouse 2147483647 -2147483648", "mouse needs X Y"},
       {"mouse 99999999999999999999 0", "mouse needs X Y"},
-      {"wait inf", "wait needs a number of seconds"},
+      {"wait inf", "wait needs a decimal number of seconds"},
+      {"wait 0x10", "wait needs a decimal number of seconds"},
       {std::string("key a\0", 6), "a NUL byte (byte 6 of the line)"},
       {std::string("shot a\0b.png", 12), "a NUL byte"},
       {"type h\xffllo", "not UTF-8 text from byte 7"},
@@ -247,6 +328,50 @@ TEST(SimrunCaptures, WrittenCapturesAreNotKept) {
   EXPECT_EQ(read_file(folder / "s.png").substr(1, 3), "PNG");
 }
 
+// A capture reads as the picture does: a letter covered by a later fill or
+// wipe reads as a blank; a line across a letter leaves it.
+void cover_some_letters() {
+  sim::set_screen(9);
+  sim::set_colors(14);
+  sim::print_at(1, 1, "ABCDEFGH");
+  sim::fill_box(8, 0, 15, 13, 0);     // B wiped
+  sim::fill_box(16, 0, 23, 13, 14);   // C covered in its own colour
+  sim::fill_box(24, 0, 31, 13, 4);    // D covered in another
+  sim::draw_line(32, 7, 47, 7, 4);    // E and F crossed by a line
+  sim::draw_line(51, 0, 51, 13, 14);  // G crossed in its own colour
+  sim::fill_box(56, 0, 63, 6, 0);     // the top half of H wiped
+  for (;;) sim::read_key();
+}
+
+TEST(SimrunCaptures, TheTextReadsAsThePictureShows) {
+  const auto fixture = testing_support::run_body(cover_some_letters, "wait 0.1\n");
+  EXPECT_EQ(testing_support::text_at(fixture.screen, 1, 1, 9), "A   EFG  ");
+
+  // VIREX's distance after 60 "+" is written over its longer values, and
+  // KADRO5's confirmation over the prompt, each on a panel drawn anew.
+  const struct {
+    const char* program;
+    std::string script;
+    int row, column;
+    std::string reads;
+    int x1, x2, y1, y2;  // the cells of the old text's tail, now of one colour
+  } cases[] = {
+      {"virex", "wait 0.5\nkey x\nwait 0.1\nkey x\nwait 0.1\ntype " + testing_support::repeat("+", 60) + "\nwait 0.1\n",
+       9, 60, "R1 =  1  m" + std::string(11, ' '), 8 * 70, 8 * 71 - 1, 14 * 8, 14 * 9 - 1},
+      {"kadro5", "wait 0.8\nkey x\nwait 1.2\ntype +25\nwait 3\n", 2, 4, "  Validez la vitesse angulaire    ", 8 * 33,
+       8 * 36 - 1, 14 * 1, 14 * 2 - 1},
+  };
+  for (const auto& c : cases) {
+    const auto r = rt::simrun(c.program, c.script);
+    EXPECT_EQ(testing_support::text_at(r.screen, c.row, c.column, rt::decode_utf8(c.reads).size()), c.reads)
+        << c.program;
+    const int background = r.screen.index(c.x1, c.y1);
+    EXPECT_EQ(testing_support::count_colour(r.screen, c.x1, c.y1, c.x2, c.y2, background),
+              (c.x2 - c.x1 + 1) * (c.y2 - c.y1 + 1))
+        << c.program;
+  }
+}
+
 // ---- How long a run goes on -----------------------------------------------
 
 // Watches the clock and never reads a key.
@@ -309,6 +434,52 @@ TEST(SimrunFiles, AMissingConsoleFontIsReportedAlikeForEveryName) {
     EXPECT_EQ(last_line(o.out), "end 2") << name << ": " << o.out;
     EXPECT_NE(o.err.find("no console font 8x14 in " + (folder / "no-fonts").string()), std::string::npos) << o.err;
   }
+}
+
+// Every console face is read as a program starts: without one, the program
+// stops before its first screen with the report it would have given there.
+// chromix writes in no console font and starts without them.
+TEST(SimrunFiles, AMissingConsoleFaceStopsTheProgramAsItStarts) {
+  Folder folder;
+  fs::create_directories(folder / "fonts");
+  for (const auto& file : fs::directory_iterator("/usr/share/consolefonts")) {
+    const std::string name = file.path().filename().string();
+    if (name.ends_with("14.psf.gz") || name.ends_with("16.psf.gz")) fs::copy(file.path(), folder / "fonts" / name);
+  }
+  const std::string fonts = "CONSOLE_FONT_DIR=" + (folder / "fonts").string();
+  for (const char* name : {"sillo1", "kinet"}) {
+    const Outcome o = simrun_process(folder, {name, "-"}, "wait 0.2\ntext menu.txt\n", {fonts});
+    EXPECT_EQ(o.status, 2) << name;
+    EXPECT_EQ(o.out, "error no console font 8x8 in " + (folder / "fonts").string() +
+                         " (install the console-setup-linux package)\nend 2\n")
+        << name;
+    EXPECT_FALSE(fs::exists(folder / "menu.txt")) << name;
+  }
+  const Outcome chromix = simrun_process(folder, {"chromix", "-"}, "wait 0.5\n", {"CONSOLE_FONT_DIR=/nowhere"});
+  EXPECT_EQ(chromix.status, 0) << chromix.err;
+  EXPECT_EQ(chromix.out, "");
+}
+
+// A file a program cannot do without stops it as a missing console font does.
+TEST(SimrunFiles, AMissingFileIsARunTimeError) {
+  const auto r = testing_support::run_body([] { rt::fail_missing("police introuvable : x.jhf"); });
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.events, (std::vector<std::string>{"error police introuvable : x.jhf", "end 2"}));
+}
+
+// chromix without its stroked fonts (hidden here by an empty folder mounted
+// over theirs, where the machine allows it).
+TEST(SimrunFiles, ChromixWithoutItsFontsEndsWithARunTimeError) {
+  if (std::system("unshare -rm sh -c 'mount -t tmpfs none /usr/share/hershey-fonts' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no mount namespace to hide the fonts in";
+  Folder folder;
+  const Outcome o = shell_process(
+      folder,
+      "unshare -rm sh -c 'mount -t tmpfs none /usr/share/hershey-fonts && exec \"$SIMRUN\" chromix -' < /dev/null");
+  EXPECT_EQ(o.status, 2) << o.err;
+  const std::string report = "police introuvable : /usr/share/hershey-fonts/rowmant.jhf (paquet hershey-fonts-data)";
+  EXPECT_EQ(o.out, "error " + report + "\nend 2\n");
+  EXPECT_NE(o.err.find(report), std::string::npos) << o.err;
 }
 
 // A FIFO or a device under a font's name is no font, and opening it neither
