@@ -10,11 +10,14 @@ build folder:
     of chromix while an object is dragged;
   - 200 rapid captures of KINET5's orbit, each checked for the satellite;
   - simrun's speed per program, in virtual seconds per second.
-Times on screen are seen with xwd, so they include a capture's delay (about
-10 ms); where the window host logs its frames (SCIENCES_FRAME_LOG) the exact
-figure from the log is given beside.
+Times on screen are seen with xwd, so they include the capture's own time
+(50 to 150 ms); where the window host logs its frames (SCIENCES_FRAME_LOG) the
+exact figure from the log is given beside. A figure with a goal says whether
+it meets it.
 """
 import argparse
+import math
+import operator
 import os
 import re
 import statistics
@@ -157,7 +160,14 @@ class Bench:
         self.use_log = not args.no_frame_log
         self.results = []
 
-    def report(self, what, value, unit, note=""):
+    GOAL_TESTS = {"≤": operator.le, "≥": operator.ge, "=": operator.eq}
+
+    def report(self, what, value, unit, note="", goal=None):
+        """`goal` is (comparison, limit), e.g. ("≤", 5)."""
+        if goal:
+            sign, limit = goal
+            verdict = "met" if self.GOAL_TESTS[sign](value, limit) else "MISSED"
+            note = f"goal {sign} {limit:g}: {verdict}" + (f"; {note}" if note else "")
         self.results.append((what, value, unit, note))
         print(f"{what:<46} {value:>9.1f} {unit:<8} {note}", flush=True)
 
@@ -190,7 +200,8 @@ class Bench:
         self.report("start to first frame, seen: not before (median)", 1000 * statistics.median(not_before), "ms")
         self.report("start to first frame, seen: by (median)", 1000 * statistics.median(by), "ms")
         if logged:
-            self.report("start to first frame, logged (median)", 1000 * statistics.median(logged), "ms")
+            self.report("start to first frame, logged (median)", 1000 * statistics.median(logged), "ms",
+                        goal=("≤", 60))
 
     def program_switch(self, runs=5):
         seen, logged = [], []
@@ -226,7 +237,8 @@ class Bench:
         try:
             p.find_window()
             time.sleep(1)
-            self.report("idle in the KINET menu", p.cpu_over(5), "% core", f"{thread_count(p.process.pid)} threads")
+            self.report("idle in the KINET menu", p.cpu_over(5), "% core", f"{thread_count(p.process.pid)} threads",
+                        goal=("≤", 2))
         finally:
             p.stop()
 
@@ -290,7 +302,8 @@ class Bench:
                 after = p.changing()
                 still = [when for when, moving in (("before", before), ("after", after)) if not moving]
                 note = f"{thread_count(p.process.pid)} threads" + (f"; STILL {' and '.join(still)}" if still else "")
-                self.report(f"{name.upper()}{' ' + scene if scene else ''} animating", cpu, "% core", note)
+                self.report(f"{name.upper()}{' ' + scene if scene else ''} animating", cpu, "% core", note,
+                            goal=("≤", 5))
             finally:
                 p.stop()
 
@@ -323,7 +336,7 @@ class Bench:
                     step += 10
 
             self.report("chromix dragging a beam", p.cpu_over(seconds, drag), "% core",
-                        f"{thread_count(p.process.pid)} threads")
+                        f"{thread_count(p.process.pid)} threads", goal=("≤", 8))
         finally:
             p.stop()
 
@@ -343,22 +356,35 @@ class Bench:
                 sx, sy = shot.width / 640, shot.height / 350
                 if shot.count((255, 255, 85), 0, int(20 * sy), int(460 * sx), int(300 * sy)) < 4:
                     missing += 1
-            self.report(f"KINET5 orbit captures without the satellite", missing, f"of {count}")
+            self.report(f"KINET5 orbit captures without the satellite", missing, f"of {count}", goal=("=", 0))
         finally:
             p.stop()
 
     # ---- simrun --------------------------------------------------------------
 
+    @staticmethod
+    def chromix_session():
+        """Two minutes of the mouse: on each work screen an object taken up and
+        moved every fiftieth of a second for a minute, then FIN."""
+        def click(x, y, button="left"):
+            return f"mouse {x} {y}\npress {button}\nwait 0.05\nrelease {button}\nwait 0.05\n"
+        script = click(320, 300, "right")
+        for screen_y in (100, 180):
+            script += click(215, screen_y) + "wait 0.5\n" + click(110, 149)
+            script += "".join(f"mouse {320 + int(200 * math.cos(i * 0.02))} {150 + int(70 * math.sin(i * 0.026))}\n"
+                              "wait 0.02\n" for i in range(3000))
+            script += click(320, 150) + click(580, 335)
+        return script + click(590, 300)
+
+    # Every script lasts 5 virtual seconds at least, so that a figure is the
+    # program's and not the start of a process.
     SIMRUN = {
-        "kinet": "key 1\nwait 0.2\nkey 3\nwait 0.2\n",
+        "kinet": "".join(f"key {n}\nwait 0.5\nkey 3\nwait 0.5\n" for n in range(1, 6)),  # each program and back
         "kinet1": "key 2\nwait 0.2\nkey 2\nkey Space\nwait 30\n",
         "kinet2": "key 2\nkey Enter\nkey Enter\nkey Space\nwait 600\n",
         "kinet3": "key 2\nkey Enter\nkey Space\nwait 600\n",
         "kinet4": "key 2\nkey 1\nkey Enter\nkey Space\nwait 600\n",
         "kinet5": "key 2\nkey Enter\nkey n\nkey Space\nwait 600\n",
-        "chromix": "mouse 320 300\npress right\nwait 0.1\nrelease right\nwait 0.5\nmouse 215 100\npress left\n"
-                   "wait 0.05\nrelease left\nwait 0.5\nmouse 60 120\npress left\nwait 0.05\nrelease left\n"
-                   + "".join(f"mouse {60 + (i % 40) * 5} {120 + (i % 7)}\nwait 0.05\n" for i in range(600)),
         "solix": "key 2\nwait 60\n",  # on to VIREX's turning title
     }
     # The other programs run their first animation of ANIMATIONS, the keys as
@@ -372,7 +398,7 @@ class Bench:
     SIMRUN_KEYS = {"space": "Space", "Return": "Enter", "plus": "+", "minus": "-"}
 
     def simrun_scripts(self):
-        scripts = dict(self.SIMRUN)
+        scripts = dict(self.SIMRUN, chromix=self.chromix_session())
         for label, keys in self.ANIMATIONS.items():
             name = label.split()[0]
             if name in scripts or name not in self.SIMRUN_ANIMATED:
@@ -388,6 +414,8 @@ class Bench:
         simrun = os.path.join(self.hosts, "simrun")
         for name, script in self.simrun_scripts().items():
             virtual = sum(float(w) for w in re.findall(r"^wait (\S+)$", script, re.M))
+            if virtual < 5:
+                raise ValueError(f"the simrun script of {name} lasts {virtual:g} virtual s, less than 5")
             runs, t0 = 0, time.monotonic()
             while runs == 0 or time.monotonic() - t0 < least:
                 subprocess.run([simrun, name, "-"], input=script, text=True, cwd=self.hosts,
@@ -395,7 +423,8 @@ class Bench:
                 runs += 1
             wall = (time.monotonic() - t0) / runs
             self.report(f"simrun {name}", virtual / wall, "virt s/s",
-                        f"{virtual:g} virtual s in {1000 * wall:.1f} ms ({runs} runs)")
+                        f"{virtual:g} virtual s in {1000 * wall:.1f} ms ({runs} runs)",
+                        goal=("≥", 100) if name == "chromix" else None)
 
 
 def main():

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -409,14 +408,9 @@ TEST_F(Chromix, TheSpectralViewDrawsEachGraphAndFollowsTheStops) {
 }
 
 // Objects are taken up and moved at every move of the hand, a fiftieth of a
-// second apart, for a minute on each screen: the run must be far faster than
-// real time for long scripted sessions. Timed in an optimised build only, by
-// the processor time the run takes, which other work on the machine does not
-// stretch.
-TEST_F(Chromix, ALongMouseSessionRunsAHundredTimesFasterThanRealTime) {
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "timed in an optimised build without sanitizers";
-#endif
+// second apart, for a minute on each screen: the whole session runs to FIN.
+// How fast such a session runs is measured by scripts/benchmark.py.
+TEST_F(Chromix, ALongMouseSessionOnEachScreenRunsToItsEnd) {
   Script s;
   s.presentation();
   for (const int screen_y : {100, 180}) {
@@ -427,12 +421,9 @@ TEST_F(Chromix, ALongMouseSessionRunsAHundredTimesFasterThanRealTime) {
     s.click(320, 150).quit();
   }
   s.fin();
-  const std::clock_t start = std::clock();
   const auto r = run(s);
-  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(r.events, std::vector<std::string>{"end 0"});
   EXPECT_GT(r.elapsed, 120);
-  EXPECT_LT(seconds * 100, r.elapsed) << seconds << " s for " << r.elapsed << " virtual seconds";
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ Outcome simrun_process(const Folder& folder, const std::vector<std::string>& arg
   }
   Outcome outcome;
   int wait_status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (::waitpid(child, &wait_status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
+  // A guard against a hang, not a timing: 12,000 naps of 5 ms last a minute
+  // at least, and longer on a busy machine, where the run is slower too.
+  for (int naps = 0; ::waitpid(child, &wait_status, WNOHANG) == 0; ++naps) {
+    if (naps == 12000) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &wait_status, 0);
       ADD_FAILURE() << "simrun did not end within a minute";

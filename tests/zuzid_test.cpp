@@ -104,6 +104,21 @@ TEST(Zuzid, PhOfTheMixtures) {
   EXPECT_NEAR(mixture_ph(weak, 5, 14), 4.81f, 0.03f);
 }
 
+// VE in the table is 10 Ca / Cb truncated to hundredths, of the digits as
+// typed: a volume of whole hundredths shows exactly, whole volumes without a
+// point.
+TEST(Zuzid, TheTableShowsTheEquivalenceVolumeOfTheTypedConcentrations) {
+  const struct {
+    const char *ca, *cb, *shown;
+  } cases[] = {{"0100", "1000", " 1 "},   {"0100", "0500", " 2 "},    {"0007", "0005", " 14 "},
+               {"0011", "0010", " 11 "},  {"0030", "0070", " 4.28 "}, {"0999", "1000", " 9.99 "},
+               {"0001", "1000", " .01 "}, {"1000", "0500", " 20 "},   {"0201", "0100", "> 20 mL"}};
+  for (const auto& c : cases) {
+    const auto r = rt::simrun("zuzid", "type 1\n" + entry_keys('1', c.ca, c.cb) + "text table.txt\n");
+    EXPECT_TRUE(has_text(r.capture("table.txt"), 4, 72, c.shown)) << c.ca << " / " << c.cb;
+  }
+}
+
 // A strong acid's curve: the meter and the curve follow the scan at every
 // step, a key pauses with the stopcock closed, and the construction of a
 // single curve marks the equivalence volume from pH 7 down.

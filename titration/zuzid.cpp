@@ -165,9 +165,9 @@ Titration choose_titration(int curve) {
   table_cell(curve, 46, ca);
   const float cb = enter_concentration("Cb");
   table_cell(curve, 55, cb);
-  const float ve = equivalence_volume({.ca = ca, .cb = cb});
-  if (ve <= 20)
-    table_cell(curve, 72, tk::floor_to(ve, 2));
+  const Titration acid_and_base{.ca = ca, .cb = cb};
+  if (equivalence_volume(acid_and_base) <= 20)
+    table_cell(curve, 72, truncated_equivalence_volume(acid_and_base));
   else
     table_cell(curve, 72, "> 20 mL");
   tk::rect_wipe({0, 0, 300, 60});

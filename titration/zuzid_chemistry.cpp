@@ -1,9 +1,15 @@
 #include "titration/zuzid_chemistry.h"
 
+#include <cmath>
+
 #include "runtime/sim.h"
 
 namespace titration {
 namespace {
+
+// A concentration's digits: the entry gives the float nearest to a whole
+// number of ten-thousandths of mol/L, which rounding gives back.
+int ten_thousandths(float concentration) { return static_cast<int>(std::lround(concentration * 10000)); }
 
 float power_of_ten_minus(float x) { return sim::exp(-x * sim::log(10)); }
 
@@ -21,7 +27,14 @@ Titration strong_titration(float ca, float cb) { return {false, ca, cb, 0, 0}; }
 
 Titration weak_titration(float ca, float cb, float pka) { return {true, ca, cb, pka, power_of_ten_minus(pka)}; }
 
-float equivalence_volume(const Titration& t) { return kAcidVolume * t.ca / t.cb; }
+float equivalence_volume(const Titration& t) {
+  return kAcidVolume * static_cast<float>(ten_thousandths(t.ca)) / static_cast<float>(ten_thousandths(t.cb));
+}
+
+float truncated_equivalence_volume(const Titration& t) {
+  const int hundredths = 100 * static_cast<int>(kAcidVolume) * ten_thousandths(t.ca) / ten_thousandths(t.cb);
+  return static_cast<float>(hundredths) / 100;
+}
 
 float ph_of(float h) { return -sim::log(h) * 0.4347826f; }
 

@@ -18,8 +18,12 @@ struct Titration {
 Titration strong_titration(float ca, float cb);
 Titration weak_titration(float ca, float cb, float pka);
 
-// The base volume of the equivalence, mL.
+// The base volume of the equivalence, 10 Ca / Cb mL, from the concentrations
+// as typed (whole ten-thousandths of mol/L), so that an exact volume such as
+// 2 mL is exactly 2; and the same truncated to hundredths of mL, as the table
+// shows it.
 float equivalence_volume(const Titration& t);
+float truncated_equivalence_volume(const Titration& t);
 
 // The pH of a concentration of H3O+, with the factor 1/2.3.
 float ph_of(float h);
