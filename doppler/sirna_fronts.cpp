@@ -9,6 +9,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 #include "wave_engine/wave_engine.h"
 
@@ -106,25 +107,44 @@ struct Run {
   std::array<int, kFronts> arrivals;
 };
 
-// One frame of the pass at time `pass`, showing fronts 0 to k at time
-// `shown`: the pass's reception mark (with its click on the first page), the
-// scene wiped and drawn again.
-void frame(const Run& run, int k, int pass, float shown, const Rect& wipe, bool clicks) {
-  if (is_reception(pass, run.arrivals)) {
-    if (clicks) sim::play_tone(kReceptionHz, kClickTicks);
-    const float x = axis_x(static_cast<float>(pass));
-    sim::draw_line(x, 21, x, 30, kRed);
-  }
-  tk::rect_wipe(wipe);
-  medium_and_receiver(run.receiver);
-  tk::FramePacer pacer;
-  pacer.start();
-  sim::draw_circle(source_x(run.v.motion, shown, run.speed), kLineY, 2, kYellow);
-  for (int j = 0; j <= k; ++j) {
-    const float emitted = kEmissionPeriod * static_cast<float>(j);
-    sim::draw_circle(source_x(run.v.motion, emitted, run.speed), kLineY, shown - emitted);
-  }
-  pacer.wait(kFramePeriod);
+// The frames of the passes of front k, on pages A and B in turn: the pass
+// at time t shows fronts 0 to k at time t on page A and t + 1 on page B.
+// Before its clock starts, a frame draws the pass's reception mark (with its
+// click on page A) and wipes and draws the scene again.
+void run_phase(const Run& run, int k) {
+  const Rect& wipe = k == kFronts - 1 ? run.v.last_phase_wipe : run.v.wipe;
+  const Phase p = phase(k);
+  int t = p.first;
+  bool on_b = false;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return t <= p.last; },
+      .before_start =
+          [&] {
+            wave::select_page(on_b ? wave::Page::B : wave::Page::A);
+            if (is_reception(t, run.arrivals)) {
+              if (!on_b) sim::play_tone(kReceptionHz, kClickTicks);
+              const float x = axis_x(static_cast<float>(t));
+              sim::draw_line(x, 21, x, 30, kRed);
+            }
+            tk::rect_wipe(wipe);
+            medium_and_receiver(run.receiver);
+          },
+      .draw =
+          [&] {
+            const float shown = static_cast<float>(on_b ? t + 1 : t);
+            sim::draw_circle(source_x(run.v.motion, shown, run.speed), kLineY, 2, kYellow);
+            for (int j = 0; j <= k; ++j) {
+              const float emitted = kEmissionPeriod * static_cast<float>(j);
+              sim::draw_circle(source_x(run.v.motion, emitted, run.speed), kLineY, shown - emitted);
+            }
+          },
+      .next =
+          [&] {
+            if (on_b) t += 2;
+            on_b = !on_b;
+          },
+  });
 }
 
 void final_prompt(const Run& run) {
@@ -164,14 +184,7 @@ void run_wave_fronts(FrontsRun which) {
     sim::play_tone(kEmissionHz, kClickTicks);
     const float mark_x = axis_x(kEmissionPeriod * static_cast<float>(k));
     wave::draw_on_both_pages([&] { sim::draw_line(mark_x, 19, mark_x, 10, kYellow); });
-    const Rect& wipe = k == kFronts - 1 ? run.v.last_phase_wipe : run.v.wipe;
-    const Phase p = phase(k);
-    for (int t = p.first; t <= p.last; t += 2) {
-      wave::select_page(wave::Page::A);
-      frame(run, k, t, static_cast<float>(t), wipe, true);
-      wave::select_page(wave::Page::B);
-      frame(run, k, t, static_cast<float>(t + 1), wipe, false);
-    }
+    run_phase(run, k);
   }
   final_prompt(run);
 }

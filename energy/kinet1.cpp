@@ -3,6 +3,7 @@
 #include "energy/energy.h"
 #include "energy/kinet1_throws.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -184,20 +185,26 @@ void freeze(const Throw& th, float t, Point body) {
 
 // Frames n = 1, 2, … at the times 0.05·n; gives where the body was drawn last.
 Point animate(const Throw& th) {
-  tk::FramePacer pacer;
   Point drawn = th.start_body;  // erased where it was drawn
-  for (int n = 1; n <= th.frames; ++n) {
-    const float t = 0.05f * static_cast<float>(n);
-    pacer.start();
-    const Point before = th.position(t - 0.05f);
-    const Point now = th.position(t);
-    kinet1::erase_body(drawn);
-    kinet1::draw_body(now);
-    tk::trace_dot(before.x, before.y);
-    drawn = now;
-    tk::pause_key(tk::PauseForm::AnyKey, [&] { freeze(th, t, now); });
-    pacer.wait(kFramePeriod);
-  }
+  int n = 1;
+  float t = 0;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return n <= th.frames; },
+      .draw =
+          [&] {
+            t = 0.05f * static_cast<float>(n);
+            const Point before = th.position(t - 0.05f);
+            const Point now = th.position(t);
+            kinet1::erase_body(drawn);
+            kinet1::draw_body(now);
+            tk::trace_dot(before.x, before.y);
+            drawn = now;
+          },
+      .next = [&] { ++n; },
+      .check = tk::PauseCheck::BeforeWait,
+      .on_pause = [&] { freeze(th, t, drawn); },
+  });
   return drawn;
 }
 

@@ -4,6 +4,7 @@
 #include "energy/energy.h"
 #include "energy/kinet2_model.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -274,23 +275,23 @@ void hide_pause(const Swing& s) {
 void run_swing(const Swing& s, LaunchPoint launch) {
   const PendulumTable& t = s.table;
   ShownPendulum shown{launch.x, launch.y, true};
-  tk::FramePacer pacer;
-  for (;;) {
-    for (float i = 1; i <= t.last; i += 1) {
-      pacer.start();
-      erase_pendulum(shown);
-      shown = draw_pendulum(t.x[i], t.y[i]);
-      const auto freeze = [&] {
-        // The continue prompt comes after the values (see show_pause).
-        tk::freeze_frame({.continue_prompt = {},
-                          .running_prompt = kRunningPrompt,
-                          .show = [&] { show_pause(s, i); },
-                          .hide = [&] { hide_pause(s); }});
-      };
-      if (tk::pause_key(tk::PauseForm::PauseAndQuit, freeze) == tk::PauseResult::Leave) return;
-      pacer.wait(kFramePeriod);
-    }
-  }
+  float i = 1;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .draw =
+          [&] {
+            erase_pendulum(shown);
+            shown = draw_pendulum(t.x[i], t.y[i]);
+          },
+      .next = [&] { i = i + 1 <= t.last ? i + 1 : 1; },
+      .check = tk::PauseCheck::BeforeWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      // The continue prompt comes after the values (see show_pause).
+      .freeze = tk::FreezeFrame{.continue_prompt = {},
+                                .running_prompt = kRunningPrompt,
+                                .show = [&] { show_pause(s, i); },
+                                .hide = [&] { hide_pause(s); }},
+  });
 }
 
 // From the choice of the length to the swing; every entry starts afresh

@@ -6,6 +6,7 @@
 #include "energy/energy.h"
 #include "energy/kinet3_track.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -172,24 +173,28 @@ class TobogganRun {
     float x, y;
   };
 
+  // Frames at x = from, from + step, … up to `to`, each lasting the time
+  // the mobile takes over its 4 pixels.
   bool sweep(float from, float to, float step) {
-    for (float x = from; step > 0 ? x <= to : x >= to; x += step)
-      if (!frame(x, step < 0)) return false;
-    return true;
-  }
-
-  bool frame(float x, bool backward) {
-    pacer_.start();
-    if (disc_) tk::erase_symbol_disc(disc_->x, disc_->y, kDiscRadius, true);
-    disc_ = Centre{x, table_.Y[x] - 4.0f};
-    tk::symbol_disc(disc_->x, disc_->y, kDiscRadius, sim::kTextColour, true);
-    const auto key = tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze(x, backward); });
-    if (key == tk::PauseResult::Leave) {
-      sim::clear_screen();
-      return false;
-    }
-    pacer_.wait(4.0f * table_.DT[x]);
-    return true;
+    float x = from;
+    const bool backward = step < 0;
+    const auto end = tk::run_frames({
+        .period_of = [&] { return 4.0f * table_.DT[x]; },
+        .runs = [&] { return step > 0 ? x <= to : x >= to; },
+        .draw =
+            [&] {
+              if (disc_) tk::erase_symbol_disc(disc_->x, disc_->y, kDiscRadius, true);
+              disc_ = Centre{x, table_.Y[x] - 4.0f};
+              tk::symbol_disc(disc_->x, disc_->y, kDiscRadius, sim::kTextColour, true);
+            },
+        .next = [&] { x += step; },
+        .check = tk::PauseCheck::BeforeWait,
+        .pause_form = tk::PauseForm::PauseAndQuit,
+        .on_pause = [&] { freeze(x, backward); },
+    });
+    if (end != tk::FrameRunEnd::Left) return true;
+    sim::clear_screen();
+    return false;
   }
 
   // The values of the frame at x and its velocity, pointing back along the
@@ -226,7 +231,6 @@ class TobogganRun {
   const Launch& launch_;
   const TrackTable& table_;
   std::optional<Centre> disc_;  // drawn by the previous frame
-  tk::FramePacer pacer_;
 };
 
 void simulation() {

@@ -8,6 +8,7 @@
 #include "energy/kinet4_model.h"
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -329,25 +330,30 @@ bool run_ends(const PuckTable& t, float i) {
 
 // One run of the animation from step 6; gives the last step shown.
 float animate(const PuckTable& t, const MassChoice& mass) {
-  tk::FramePacer pacer;
-  for (float i = 6;; i = i + 1) {
-    pacer.start();
-    const Point old1 = puck1_at(t, i - 1), old2 = puck2_at(t, i - 1);
-    sim::draw_circle(old1.x, old1.y, 3, 0);
-    draw_puck2(old2.x, old2.y, mass.r2, 0);
-    const Point dot1 = puck1_at(t, i - 3);
-    tk::trace_dot(dot1.x, dot1.y, 4);
-    if (!mass.is_infinite) {
-      const Point dot2 = puck2_at(t, i - mass.r2);
-      tk::trace_dot(dot2.x, dot2.y, 5);
-    }
-    const Point p1 = puck1_at(t, i), p2 = puck2_at(t, i);
-    sim::draw_circle(p1.x, p1.y, 3, 4);
-    draw_puck2(p2.x, p2.y, mass.r2, 5);
-    tk::pause_key(tk::PauseForm::AnyKey, [&] { freeze(t, mass, i); });
-    pacer.wait(kinet4::kStep);
-    if (run_ends(t, i)) return i;
-  }
+  float i = 6;
+  tk::run_frames({
+      .period = kinet4::kStep,
+      .draw =
+          [&] {
+            const Point old1 = puck1_at(t, i - 1), old2 = puck2_at(t, i - 1);
+            sim::draw_circle(old1.x, old1.y, 3, 0);
+            draw_puck2(old2.x, old2.y, mass.r2, 0);
+            const Point dot1 = puck1_at(t, i - 3);
+            tk::trace_dot(dot1.x, dot1.y, 4);
+            if (!mass.is_infinite) {
+              const Point dot2 = puck2_at(t, i - mass.r2);
+              tk::trace_dot(dot2.x, dot2.y, 5);
+            }
+            const Point p1 = puck1_at(t, i), p2 = puck2_at(t, i);
+            sim::draw_circle(p1.x, p1.y, 3, 4);
+            draw_puck2(p2.x, p2.y, mass.r2, 5);
+          },
+      .ends_after = [&] { return run_ends(t, i); },
+      .next = [&] { i = i + 1; },
+      .check = tk::PauseCheck::BeforeWait,
+      .on_pause = [&] { freeze(t, mass, i); },
+  });
+  return i;
 }
 
 void run(const PuckTable& t, const MassChoice& mass) {

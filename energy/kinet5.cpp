@@ -5,6 +5,7 @@
 #include "energy/kinet5_orbit.h"
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -179,8 +180,6 @@ Orbit choose_orbit() {
 
 // ---- Tables and start panel ----------------------------------------------------
 
-OrbitSteps steps;
-
 void start_panel(const Orbit& orbit) {
   tk::rect_wipe({450, 10, 630, 150});
   tk::draw_panel_frame({.outer = {470, 10, 630, 110}, .colour = 14});
@@ -197,7 +196,7 @@ void start_panel(const Orbit& orbit) {
   tk::draw_panel_frame({.outer = {470, 145, 630, 258}, .colour = 4});
 }
 
-void prepare_animation(const Orbit& orbit) {
+void prepare_animation(const Orbit& orbit, OrbitSteps& steps) {
   tk::prompt_band({1, 1, 150, 35}, 4, {{2, 6, "PATIENTEZ"}});
   set_start_step(steps);
   start_panel(orbit);
@@ -233,7 +232,7 @@ void draw_freeze_vectors(const FreezeVectors& v, float force_colour, float speed
   tk::vector_arrow(v.x, v.y, v.speed_x, v.speed_y, speed_colour);
 }
 
-void freeze(const FrozenStep& f) {
+void freeze(const OrbitSteps& steps, const FrozenStep& f) {
   const float i = f.i;
   const float x = steps.x[i], y = steps.y[i], r = steps.r[i];
   const float g = kGM / (r * r);
@@ -269,42 +268,60 @@ void freeze(const FrozenStep& f) {
 }
 
 // One revolution after another, for ever; returns when the user quits.
-void animate(const Orbit& orbit) {
+void animate(const Orbit& orbit, const OrbitSteps& steps) {
   const float last = orbit.steps();
-  tk::FramePacer pacer;
-  for (float n = 0;; n += 1) {
-    for (float i = 1; i <= last; i += 1) {
-      pacer.start();
-      const float beta = (last * n + i) * 0.01458f;  // the earth turns 0.01458 rad in 200 s
-      draw_earth_radius(beta, 15);
-      tk::symbol_disc(steps.x[i], steps.y[i], kSatelliteRadius, 14, true);
-      const float speed = speed_at(orbit, steps.r[i]);
-      pacer.wait(0.05f);
-      tk::erase_symbol_disc(steps.x[i], steps.y[i], kSatelliteRadius, true);
-      draw_earth_radius(beta, 1);
-      tk::trace_dot(steps.x[i], steps.y[i]);
-      if (i > 4) tk::trace_dot(steps.x[i - 4], steps.y[i - 4]);
-      tk::put_text(kRunningHint);
-      const auto result = tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze({i, speed, beta}); });
-      if (result == tk::PauseResult::Leave) return;
-    }
-  }
+  float n = 0, i = 1;  // revolution, and step of the table
+  float beta = 0, speed = 0;
+  tk::run_frames({
+      .period = 0.05f,
+      .draw =
+          [&] {
+            beta = (last * n + i) * 0.01458f;  // the earth turns 0.01458 rad in 200 s
+            draw_earth_radius(beta, 15);
+            tk::symbol_disc(steps.x[i], steps.y[i], kSatelliteRadius, 14, true);
+            speed = speed_at(orbit, steps.r[i]);
+          },
+      .after_wait =
+          [&] {
+            tk::erase_symbol_disc(steps.x[i], steps.y[i], kSatelliteRadius, true);
+            draw_earth_radius(beta, 1);
+            tk::trace_dot(steps.x[i], steps.y[i]);
+            if (i > 4) tk::trace_dot(steps.x[i - 4], steps.y[i - 4]);
+            tk::put_text(kRunningHint);
+          },
+      .next =
+          [&] {
+            i += 1;
+            if (i > last) {
+              i = 1;
+              n += 1;
+            }
+          },
+      .check = tk::PauseCheck::AfterWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .on_pause =
+          [&] {
+            freeze(steps, {i, speed, beta});
+          },
+  });
 }
 
-void simulation() {
+void simulation(OrbitSteps& steps) {
   const Orbit orbit = choose_orbit();
-  prepare_animation(orbit);
-  animate(orbit);
+  prepare_animation(orbit, steps);
+  animate(orbit, steps);
   sim::clear_screen();
 }
 
 }  // namespace
 
 void kinet5_main() {
-  tk::run_title_menu(tk::standard_title_menu(menu_screen, "Pour la présentation du logiciel:           Appuyez sur 1",
-                                             presentation, "Pour lancer le logiciel:                    Appuyez sur 2",
-                                             simulation, "Pour terminer:                              Appuyez sur 3",
-                                             [] { sim::start_program("kinet"); }));
+  // The table of the orbit's steps, filled again for each trajectory.
+  OrbitSteps steps;
+  tk::run_title_menu(tk::standard_title_menu(
+      menu_screen, "Pour la présentation du logiciel:           Appuyez sur 1", presentation,
+      "Pour lancer le logiciel:                    Appuyez sur 2", [&steps] { simulation(steps); },
+      "Pour terminer:                              Appuyez sur 3", [] { sim::start_program("kinet"); }));
 }
 
 }  // namespace energy

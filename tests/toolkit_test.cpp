@@ -5,6 +5,7 @@
 
 #include "tests/test_support.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -223,3 +224,150 @@ TEST(TitleMenu, OnlyItsKeysSelectAndTheScreenIsBuiltAgainAfterAnAction) {
 }
 
 }  // namespace
+
+// ---- FrameLoop ------------------------------------------------------------
+
+namespace {
+
+tk::FrameLoop loop_under_test;
+tk::FrameRunEnd loop_end;
+std::string loop_steps;  // one letter a step, in the order they ran
+int frames_drawn;
+
+tk::FrameRunEnd run_loop(const tk::FrameLoop& loop, const std::string& script) {
+  loop_under_test = loop;
+  loop_steps.clear();
+  frames_drawn = 0;
+  // The wait keeps the host open until the loop ends.
+  run_body([] { loop_end = tk::run_frames(loop_under_test); }, script + "wait 5\n");
+  return loop_end;
+}
+
+// Two frames, with every step written down: r(uns) s(tart) d(raw) k(ey
+// check) P(ause) c (after the check) w(ait) e (after the wait) ?(end test)
+// n(ext).
+tk::FrameLoop logged_loop(tk::PauseCheck check) {
+  return {
+      .period_of =
+          [] {
+            loop_steps += 'w';
+            return 0.0;
+          },
+      .runs =
+          [] {
+            loop_steps += 'r';
+            return frames_drawn < 2;
+          },
+      .before_start = [] { loop_steps += 's'; },
+      .draw =
+          [] {
+            loop_steps += 'd';
+            ++frames_drawn;
+          },
+      .after_wait = [] { loop_steps += 'e'; },
+      .ends_after =
+          [] {
+            loop_steps += '?';
+            return false;
+          },
+      .next = [] { loop_steps += 'n'; },
+      .check = check,
+      .before_check = [] { loop_steps += 'k'; },
+      .on_pause = [] { loop_steps += 'P'; },
+      .after_check = [] { loop_steps += 'c'; },
+  };
+}
+
+}  // namespace
+
+TEST(FrameLoop, RunsTheStepsOfAFrameWithTheCheckInItsPlace) {
+  const struct {
+    tk::PauseCheck check;
+    const char* steps;
+  } cases[] = {
+      {tk::PauseCheck::None, "rsdwe?nrsdwe?nr"},
+      {tk::PauseCheck::BeforeStart, "rkPcsdwe?nrkcsdwe?nr"},
+      {tk::PauseCheck::AfterStart, "rskPcdwe?nrskcdwe?nr"},
+      {tk::PauseCheck::BeforeWait, "rsdkPcwe?nrsdkcwe?nr"},
+      {tk::PauseCheck::AfterWait, "rsdwekPc?nrsdwekc?nr"},
+  };
+  for (const auto& c : cases) {
+    // The key typed before the run pauses the first frame's check only.
+    EXPECT_EQ(run_loop(logged_loop(c.check), "type x\n"), tk::FrameRunEnd::Completed);
+    EXPECT_EQ(loop_steps, c.steps) << static_cast<int>(c.check);
+  }
+}
+
+TEST(FrameLoop, EndsOnItsConditionsAndOnTheKeysThatLeave) {
+  const auto counted = [](int frames) { return [frames] { return frames_drawn < frames; }; };
+  const auto draw = [] { ++frames_drawn; };
+  const struct {
+    tk::FrameLoop loop;
+    const char* keys;
+    tk::FrameRunEnd end;
+    int frames;
+  } cases[] = {
+      {{.runs = counted(0), .draw = draw}, "", tk::FrameRunEnd::Completed, 0},
+      {{.runs = counted(3), .draw = draw}, "", tk::FrameRunEnd::Completed, 3},
+      {{.draw = draw, .ends_after = [] { return frames_drawn == 4; }}, "", tk::FrameRunEnd::Completed, 4},
+      {{.runs = counted(3),
+        .draw = draw,
+        .check = tk::PauseCheck::BeforeWait,
+        .pause_form = tk::PauseForm::PauseAndQuit},
+       "q",
+       tk::FrameRunEnd::Left,
+       1},
+      {{.runs = counted(3),
+        .draw = draw,
+        .check = tk::PauseCheck::AfterWait,
+        .pause_form = tk::PauseForm::AnyKeyLeaves},
+       "z",
+       tk::FrameRunEnd::Left,
+       1},
+      // A pause that does not stop the run; then one that does.
+      {{.runs = counted(3),
+        .draw = draw,
+        .check = tk::PauseCheck::BeforeWait,
+        .stops_after_pause = [] { return false; }},
+       "z",
+       tk::FrameRunEnd::Completed,
+       3},
+      {{.runs = counted(3),
+        .draw = draw,
+        .check = tk::PauseCheck::BeforeWait,
+        .stops_after_pause = [] { return true; }},
+       "z",
+       tk::FrameRunEnd::Stopped,
+       1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run_loop(c.loop, testing_support::type_keys(c.keys)), c.end) << c.keys << " " << c.frames;
+    EXPECT_EQ(frames_drawn, c.frames) << c.keys;
+  }
+}
+
+TEST(FrameLoop, WaitsItsPeriodInEachPacing) {
+  // Five frames of 0.1 s: on the clock each lasts two whole ticks (0.11 s);
+  // after the previous wait, the first frame has none to wait for.
+  const struct {
+    tk::FramePacing pacing;
+    double low, high;
+  } cases[] = {
+      {tk::FramePacing::FromFrameStart, 0.54, 0.56},
+      {tk::FramePacing::AfterPreviousWait, 0.4, 0.41},
+      {tk::FramePacing::AfterPreviousWaitClockRead, 0.4, 0.41},
+  };
+  for (const auto& c : cases) {
+    loop_under_test = {.pacing = c.pacing, .period = 0.1};
+    const auto r = run_body(
+        [] {
+          tk::FrameLoop loop = loop_under_test;
+          int n = 0;
+          loop.runs = [&n] { return n++ < 5; };
+          tk::run_frames(loop);
+        },
+        "wait 5\n");
+    EXPECT_GT(r.elapsed, c.low) << static_cast<int>(c.pacing);
+    EXPECT_LT(r.elapsed, c.high) << static_cast<int>(c.pacing);
+  }
+}

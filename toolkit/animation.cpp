@@ -41,6 +41,7 @@ PauseResult pause_key(PauseForm form, const std::function<void()>& on_pause) {
       break;
     case PauseForm::PauseOnly: pause = key == "A" || key == "a"; break;
     case PauseForm::AnyKey: pause = true; break;
+    case PauseForm::AnyKeyLeaves: leave = true; break;
   }
   if (leave) return PauseResult::Leave;
   if (!pause) return PauseResult::Continue;

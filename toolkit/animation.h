@@ -35,6 +35,7 @@ enum class PauseForm {
   PauseAndQuitLower,  // "a" pauses, "q" leaves
   PauseOnly,          // "A"/"a" pauses
   AnyKey,             // any key pauses
+  AnyKeyLeaves,       // any key leaves
 };
 enum class PauseResult { Continue, Paused, Leave };
 // Reads one key; on a pause runs `on_pause` (the freeze, which returns after

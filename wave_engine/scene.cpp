@@ -1,4 +1,5 @@
 // The stop check, the frames of a scene and the loop of its passes.
+#include "toolkit/frame_loop.h"
 #include "wave_engine/wave_engine.h"
 
 namespace wave {
@@ -74,24 +75,41 @@ void draw_frame(const Scene& scene, const Frame& frame) {
 
 RunEnd run_passes(const Scene& scene) {
   const Passes& p = scene.passes;
+  const StopCheck& stop = scene.stop;
+  // Frames A then B of each pass.
+  float k = p.first;
   int pass = 0;
-  tk::FramePacer pacer;
-  for (float k = p.first; k >= p.last; k -= p.step, ++pass) {
-    if (scene.stop.before_frames && stop_check(scene.stop, {Page::Still, k, 0, pass}) == tk::PauseResult::Leave)
-      return RunEnd::Left;
-    for (const Frame& frame : {Frame{Page::A, k, 0, pass}, Frame{Page::B, k, p.shift_b(), pass}}) {
-      select_page(frame.page);
-      pacer.start();
-      draw_frame(scene, frame);
-      const bool checks = !scene.stop.before_frames && (!frame.frame_b() || !p.check_b_from || k >= *p.check_b_from);
-      if (checks && stop_check(scene.stop, frame) == tk::PauseResult::Leave) return RunEnd::Left;
-      if (scene.paced_period)
-        pacer.wait(*scene.paced_period);
-      else
-        sim::wait_frame(scene.frame_period);
-    }
-  }
-  return RunEnd::Completed;
+  bool on_b = false;
+  const auto frame = [&] { return on_b ? Frame{Page::B, k, p.shift_b(), pass} : Frame{Page::A, k, 0, pass}; };
+  const auto end = tk::run_frames({
+      .pacing = scene.paced_period ? tk::FramePacing::FromFrameStart : tk::FramePacing::AfterPreviousWaitClockRead,
+      .period = scene.paced_period ? static_cast<double>(*scene.paced_period) : scene.frame_period,
+      .runs = [&] { return k >= p.last; },
+      .before_start = [&] { select_page(frame().page); },
+      .draw = [&] { draw_frame(scene, frame()); },
+      .next =
+          [&] {
+            if (on_b) {
+              k -= p.step;
+              ++pass;
+            }
+            on_b = !on_b;
+          },
+      // Once a pass on the still page, or after the frames.
+      .check = stop.before_frames ? tk::PauseCheck::BeforeStart : tk::PauseCheck::BeforeWait,
+      .pause_form = stop.form,
+      .checks =
+          [&] {
+            if (stop.before_frames) return !on_b;
+            return !on_b || !p.check_b_from || k >= *p.check_b_from;
+          },
+      .before_check = stop.running,
+      .on_pause =
+          [&] {
+            if (stop.pause) stop.pause(stop.before_frames ? Frame{Page::Still, k, 0, pass} : frame());
+          },
+  });
+  return end == tk::FrameRunEnd::Left ? RunEnd::Left : RunEnd::Completed;
 }
 
 RunEnd run_scene(const Scene& scene) {
