@@ -6,6 +6,7 @@
 
 #include "frames/frames.h"
 #include "frames/kadro1_river.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -136,19 +137,30 @@ void move_boat(float xoff, bool drifts_right) {
 
 void run_along(float vr, float vb) {
   const bool drifts_right = vr > 0 && vr > vb;
-  for (float t = 0; t <= 650; t += 1) {
-    move_boat(boat_shift(t, vr, vb), drifts_right);
-    const float xc = car_shift(t, vb);
-    sim::draw_line(500 - xc, 260, 500 - xc, 268, kWhite);
-    sim::draw_line(520 - xc, 260, 520 - xc, 268, 0);
-    const float xr = drift(t, vr);
-    floating_things(xr, kBrown);
-    for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kYellow);
-    sim::wait_frame(kStepPeriod);
-    floating_things(xr, kRiverColour);
-    for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kRiverColour);
-    sim::set_colors(kWhite);
-  }
+  float t = 0;
+  float xr = 0;  // the river's drift at this frame, drawn then erased
+  tk::run_frames({
+      .pacing = tk::FramePacing::AfterPreviousWait,
+      .period = kStepPeriod,
+      .runs = [&] { return t <= 650; },
+      .draw =
+          [&] {
+            move_boat(boat_shift(t, vr, vb), drifts_right);
+            const float xc = car_shift(t, vb);
+            sim::draw_line(500 - xc, 260, 500 - xc, 268, kWhite);
+            sim::draw_line(520 - xc, 260, 520 - xc, 268, 0);
+            xr = drift(t, vr);
+            floating_things(xr, kBrown);
+            for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kYellow);
+          },
+      .after_wait =
+          [&] {
+            floating_things(xr, kRiverColour);
+            for (const Point& p : river_points()) sim::plot_point(p.x + xr, p.y, kRiverColour);
+            sim::set_colors(kWhite);
+          },
+      .next = [&] { t += 1; },
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "frames/composition_diagram.h"
 #include "frames/kadro1.h"
 #include "frames/kadro1_river.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -66,19 +67,28 @@ void drifting_things(float xr, float figure_colour, float point_colour) {
 void cross(float vr, float vb) {
   sim::set_viewport(1, 20, 500, 300);
   const float last = crossing_steps(vb);
-  for (float t = 0; t <= last; t += 1) {
-    const float xr = drift(t, vr), yb = climb(t, vb);
-    drifting_things(xr, kBrown, kWhite);
-    // Leading edges drawn, trailing edges erased: the boat moves up and right.
-    sim::draw_line(140 + xr, 254 - yb, 174 + xr, 254 - yb, kWhite);
-    sim::draw_line(174 + xr, 284 - yb, 174 + xr, 254 - yb, kWhite);
-    sim::draw_line(140 + xr, 284 - yb, 140 + xr, 254 - yb, kRiverColour);
-    sim::draw_line(140 + xr, 284 - yb, 174 + xr, 284 - yb, kRiverColour);
-    sim::draw_line(80, 254 - yb, 91, 254 - yb, kWhite);
-    sim::draw_line(80, 270 - yb, 91, 270 - yb, 0);
-    sim::wait_frame(kStepPeriod);
-    drifting_things(xr, kRiverColour, kRiverColour);
-  }
+  float t = 0;
+  float xr = 0;  // the river's drift at this frame, drawn then erased
+  tk::run_frames({
+      .pacing = tk::FramePacing::AfterPreviousWait,
+      .period = kStepPeriod,
+      .runs = [&] { return t <= last; },
+      .draw =
+          [&] {
+            xr = drift(t, vr);
+            const float yb = climb(t, vb);
+            drifting_things(xr, kBrown, kWhite);
+            // Leading edges drawn, trailing edges erased: the boat moves up and right.
+            sim::draw_line(140 + xr, 254 - yb, 174 + xr, 254 - yb, kWhite);
+            sim::draw_line(174 + xr, 284 - yb, 174 + xr, 254 - yb, kWhite);
+            sim::draw_line(140 + xr, 284 - yb, 140 + xr, 254 - yb, kRiverColour);
+            sim::draw_line(140 + xr, 284 - yb, 174 + xr, 284 - yb, kRiverColour);
+            sim::draw_line(80, 254 - yb, 91, 254 - yb, kWhite);
+            sim::draw_line(80, 270 - yb, 91, 270 - yb, 0);
+          },
+      .after_wait = [&] { drifting_things(xr, kRiverColour, kRiverColour); },
+      .next = [&] { t += 1; },
+  });
   sim::reset_viewport();
 }
 

@@ -6,6 +6,7 @@
 #include "frames/frames.h"
 #include "frames/kadro2_orbits.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -219,16 +220,18 @@ bool animate(const Orbits& orbits, const OrbitTable& t) {
   running_prompt();
   tk::symbol_disc(kSun.x, kSun.y, kBodyRadius, kSunColour, true);
   tk::symbol_disc(kEarth.x, kEarth.y, kBodyRadius, kEarthColour, true);
-  tk::FramePacer pacer;
-  for (float i = 40; i <= kLastStep; i += 1) {
-    pacer.start();
-    draw_bodies(t, i);
-    const auto key = tk::pause_key(tk::PauseForm::PauseAndQuitLower, [&] { pause(orbits, t, i); });
-    if (key == tk::PauseResult::Leave) return false;
-    pacer.wait(kFramePeriod);
-    erase_bodies(t, i);
-  }
-  return true;
+  float i = 40;
+  const tk::FrameRunEnd end = tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return i <= kLastStep; },
+      .draw = [&] { draw_bodies(t, i); },
+      .after_wait = [&] { erase_bodies(t, i); },
+      .next = [&] { i += 1; },
+      .check = tk::PauseCheck::BeforeWait,
+      .pause_form = tk::PauseForm::PauseAndQuitLower,
+      .on_pause = [&] { pause(orbits, t, i); },
+  });
+  return end != tk::FrameRunEnd::Left;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frames/scenery.h"
 #include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 
 namespace frames {
@@ -174,18 +175,22 @@ void motion_alone() {
   fill_spoke_table(t);
   continue_prompt_box();
   tk::rect_wipe(kPromptBox);
-  tk::FramePacer pacer;
-  for (float x = 0; x <= 630; x += 1) {
-    pacer.start();
-    sim::draw_circle(x + 100, 168, kSmallRadius, 0);
-    sim::draw_circle(x, 150, kBigRadius, 0);
-    draw_spokes(t, x, 0);
-    sim::draw_circle(x + 101, 168, kSmallRadius, kYellow);
-    sim::draw_circle(x + 1, 150, kBigRadius, kYellow);
-    draw_spokes(t, x + 1, kYellow);
-    move_body(x, 3);
-    pacer.wait(kFramePeriod);
-  }
+  float x = 0;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return x <= 630; },
+      .draw =
+          [&] {
+            sim::draw_circle(x + 100, 168, kSmallRadius, 0);
+            sim::draw_circle(x, 150, kBigRadius, 0);
+            draw_spokes(t, x, 0);
+            sim::draw_circle(x + 101, 168, kSmallRadius, kYellow);
+            sim::draw_circle(x + 1, 150, kBigRadius, kYellow);
+            draw_spokes(t, x + 1, kYellow);
+            move_body(x, 3);
+          },
+      .next = [&] { x += 1; },
+  });
   continue_prompt_box();
   sim::clear_screen();
 }
@@ -273,31 +278,41 @@ void composition() {
   tk::wait_any_key();
   tk::put_text(kRunning);
 
-  tk::FramePacer pacer;
-  for (float x = start; x <= 495; x += 1) {
-    pacer.start();
-    sim::draw_circle(x + 100, 168, kSmallRadius, 0);
-    mark(p5(t, x), 0);
-    mark(small_seen_from_vehicle(t, x, 0), 0);
-    const Point small_trace = small_seen_from_vehicle(t, x, -3);
-    sim::plot_point(small_trace.x, small_trace.y, kYellow);
-    sim::draw_circle(x, 150, kBigRadius, 0);
-    mark(p1(t, x), 0);
-    mark(big_seen_from_vehicle(t, x, 0), 0);
-    const Point big_trace = big_seen_from_vehicle(t, x, -3);
-    sim::plot_point(big_trace.x, big_trace.y, kYellow);
+  float x = start;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return x <= 495; },
+      .draw =
+          [&] {
+            sim::draw_circle(x + 100, 168, kSmallRadius, 0);
+            mark(p5(t, x), 0);
+            mark(small_seen_from_vehicle(t, x, 0), 0);
+            const Point small_trace = small_seen_from_vehicle(t, x, -3);
+            sim::plot_point(small_trace.x, small_trace.y, kYellow);
+            sim::draw_circle(x, 150, kBigRadius, 0);
+            mark(p1(t, x), 0);
+            mark(big_seen_from_vehicle(t, x, 0), 0);
+            const Point big_trace = big_seen_from_vehicle(t, x, -3);
+            sim::plot_point(big_trace.x, big_trace.y, kYellow);
 
-    mark(p1(t, x + 1), kGreen);
-    mark(big_seen_from_vehicle(t, x, 1), kGreen);
-    sim::draw_circle(x + 101, 168, kSmallRadius, kYellow);
-    mark(p5(t, x + 1), kMagenta);
-    mark(small_seen_from_vehicle(t, x, 1), kMagenta);
-    sim::draw_circle(x + 1, 150, kBigRadius, kYellow);
-    move_body(x, 3.2f);
-    trajectories(t, x - start, x + 100, 5);
-    pacer.wait(kFramePeriod);
-    if (tk::pause_key(tk::PauseForm::AnyKey, [&] { pause(t, x); }) == tk::PauseResult::Paused) x -= 1;
-  }
+            mark(p1(t, x + 1), kGreen);
+            mark(big_seen_from_vehicle(t, x, 1), kGreen);
+            sim::draw_circle(x + 101, 168, kSmallRadius, kYellow);
+            mark(p5(t, x + 1), kMagenta);
+            mark(small_seen_from_vehicle(t, x, 1), kMagenta);
+            sim::draw_circle(x + 1, 150, kBigRadius, kYellow);
+            move_body(x, 3.2f);
+            trajectories(t, x - start, x + 100, 5);
+          },
+      .next = [&] { x += 1; },
+      .check = tk::PauseCheck::AfterWait,
+      // The paused frame is shown again.
+      .on_pause =
+          [&] {
+            pause(t, x);
+            x -= 1;
+          },
+  });
   tk::put_texts(kContinue);
   tk::wait_any_key();
   sim::clear_screen();

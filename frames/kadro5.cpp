@@ -7,6 +7,7 @@
 #include "frames/stick_programs.h"
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -167,13 +168,15 @@ void kadro5_main() {
   stick::show_presentation(kProgram);
   const Stick s(stick::enter_angular_speed(kProgram));
   scene(s);
-  tk::FramePacer pacer;
-  for (float x = kFirstFrame; x <= kLastFrame; x += 1) {
-    pacer.start();
-    frame(s, x);
-    pacer.wait(kFramePeriod);
-    tk::pause_key(tk::PauseForm::AnyKey, [&] { pause(s, x); });
-  }
+  float x = kFirstFrame;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return x <= kLastFrame; },
+      .draw = [&] { frame(s, x); },
+      .next = [&] { x += 1; },
+      .check = tk::PauseCheck::AfterWait,
+      .on_pause = [&] { pause(s, x); },
+  });
   band(kBand, {2, 32, "Appuyez sur une touche"});
   tk::wait_any_key();
   sim::start_program("kadro");

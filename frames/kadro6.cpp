@@ -7,6 +7,7 @@
 #include "frames/stick_programs.h"
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -79,15 +80,21 @@ void frame_of_i() { sim::draw_circle(kIFixed.x, kIFixed.y, 40, kCyan); }
 
 // The stick alone, erased where the previous frame drew it.
 void real_time_pass(const Stick& s) {
-  tk::FramePacer pacer;
-  float previous = 0;
-  for (float t = kFrameTime; t <= kLastTime; t += kFrameTime) {
-    pacer.start();
-    ground_stick(s, previous, 0);
-    ground_stick(s, t, kWhite);
-    pacer.wait(kRealTimePeriod);
-    previous = t;
-  }
+  float previous = 0, t = kFrameTime;
+  tk::run_frames({
+      .period = kRealTimePeriod,
+      .runs = [&] { return t <= kLastTime; },
+      .draw =
+          [&] {
+            ground_stick(s, previous, 0);
+            ground_stick(s, t, kWhite);
+          },
+      .next =
+          [&] {
+            previous = t;
+            t += kFrameTime;
+          },
+  });
 }
 
 void between_the_passes(const Stick& s) {
@@ -141,21 +148,28 @@ void pause(const Stick& s, float t) {
 
 // Both frames, at half speed; I leaves its dots behind it.
 void slowed_pass(const Stick& s) {
-  tk::FramePacer pacer;
-  float previous = -kFrameTime;
-  for (float t = 0; t <= kLastTime; t += kFrameTime) {
-    pacer.start();
-    ground_stick(s, previous, 0);
-    stick_seen_from_i(s, previous, 0);
-    ground_stick(s, t, kWhite);
-    stick_seen_from_i(s, t, kWhite);
-    sim::draw_circle(kIFixed.x, kIFixed.y, 2, kGreen);
-    const Point i = Stick::i(previous);
-    sim::plot_point(i.x, i.y, kGreen);
-    pacer.wait(kSlowedPeriod);
-    tk::pause_key(tk::PauseForm::AnyKey, [&] { pause(s, t); });
-    previous = t;
-  }
+  float previous = -kFrameTime, t = 0;
+  tk::run_frames({
+      .period = kSlowedPeriod,
+      .runs = [&] { return t <= kLastTime; },
+      .draw =
+          [&] {
+            ground_stick(s, previous, 0);
+            stick_seen_from_i(s, previous, 0);
+            ground_stick(s, t, kWhite);
+            stick_seen_from_i(s, t, kWhite);
+            sim::draw_circle(kIFixed.x, kIFixed.y, 2, kGreen);
+            const Point i = Stick::i(previous);
+            sim::plot_point(i.x, i.y, kGreen);
+          },
+      .next =
+          [&] {
+            previous = t;
+            t += kFrameTime;
+          },
+      .check = tk::PauseCheck::AfterWait,
+      .on_pause = [&] { pause(s, t); },
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frames/frames.h"
 #include "frames/vehicle_menu.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -117,19 +118,26 @@ void motion_alone() {
   TrackTable t;
   fill_track_table(t);
   prompt({22, 23, "Appuyer sur une touche pour démarrer"});
-  tk::FramePacer pacer;
-  for (float x = kFirstX; x <= kLastX; x += 1) {
-    pacer.start();
-    draw_links(t, x, sim::kTextColour, false);
-    draw_leading_edges(x);
-    pacer.wait(kFramePeriod);
-    move_track(x);
-    draw_links(t, x, 0, false);
-    for (float phase : {0, 50}) {
-      const Point p = link(t, x, phase);
-      tk::trace_dot(p.x, p.y);
-    }
-  }
+  float x = kFirstX;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return x <= kLastX; },
+      .draw =
+          [&] {
+            draw_links(t, x, sim::kTextColour, false);
+            draw_leading_edges(x);
+          },
+      .after_wait =
+          [&] {
+            move_track(x);
+            draw_links(t, x, 0, false);
+            for (float phase : {0, 50}) {
+              const Point p = link(t, x, phase);
+              tk::trace_dot(p.x, p.y);
+            }
+          },
+      .next = [&] { x += 1; },
+  });
   draw_links(t, kFinalX, sim::kTextColour, false);
   draw_leading_edges(kFinalX);
   prompt({22, 18, "Appuyer sur une touche pour revenir au menu"});

@@ -6,6 +6,7 @@
 #include "frames/composition_diagram.h"
 #include "frames/trako.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -122,21 +123,31 @@ void composition() {
   tk::rect_wipe({280, 280, 635, 320});
   running_band();
 
-  tk::FramePacer pacer;
-  for (float x = kFirstX; x <= kLastX; x += 1) {
-    pacer.start();
-    draw_links_and_mark(t, x, kYellow, sim::kTextColour);
-    draw_leading_edges(x);
-    pacer.wait(kFramePeriod);
-    move_track(x);
-    tk::pause_key(tk::PauseForm::PauseOnly, [&] { pause(t, x); });
-    trajectory_near(t, x);
-    draw_links_and_mark(t, x, 0, 0);
-    const Point ground = on_ground(t, x), seen = in_vehicle_frame(t, x - 3), second = link(t, x, 50);
-    sim::plot_point(ground.x, ground.y, kGreen);
-    tk::trace_dot(seen.x, seen.y);
-    tk::trace_dot(second.x, second.y);
-  }
+  float x = kFirstX;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return x <= kLastX; },
+      .draw =
+          [&] {
+            draw_links_and_mark(t, x, kYellow, sim::kTextColour);
+            draw_leading_edges(x);
+          },
+      .after_wait = [&] { move_track(x); },
+      .next = [&] { x += 1; },
+      .check = tk::PauseCheck::AfterWait,
+      .pause_form = tk::PauseForm::PauseOnly,
+      .on_pause = [&] { pause(t, x); },
+      // The trajectories, and the links erased, after the key.
+      .after_check =
+          [&] {
+            trajectory_near(t, x);
+            draw_links_and_mark(t, x, 0, 0);
+            const Point ground = on_ground(t, x), seen = in_vehicle_frame(t, x - 3), second = link(t, x, 50);
+            sim::plot_point(ground.x, ground.y, kGreen);
+            tk::trace_dot(seen.x, seen.y);
+            tk::trace_dot(second.x, second.y);
+          },
+  });
   draw_links_and_mark(t, kFinalX, kYellow, sim::kTextColour);
   draw_leading_edges(kFinalX);
   tk::prompt_band({280, 275, 635, 320}, kGreen, {{22, 37, "Appuyer sur une touche pour revenir au menu"}});
