@@ -2,11 +2,14 @@
 // points M1 and M2 at chosen distances from the axis and types the angular
 // speed; the solid then turns, seen from the side and from above, leaving
 // the dotted paths of the points, and a pause shows their velocities.
+#include <iterator>
+
 #include "solid/solid.h"
 #include "solid/virex_geometry.h"
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -70,20 +73,34 @@ constexpr TitlePhase kTitlePhases[] = {
 constexpr int kTitleStepsPerFrame = 8;
 constexpr double kTitleFramePeriod = 0.04;
 
-// Turns the cylinder until a key is typed.
+// Turns the cylinder until a key is typed; the phases follow each other for
+// ever.
 void title_animation() {
+  std::size_t phase = 0;
+  float a = 0;  // within the phase, from 0 to a quarter turn
   int steps = 0;
-  for (;;) {
-    for (const TitlePhase& phase : kTitlePhases) {
-      for (float a = 0; a <= 1.57f; a += 0.002f) {
-        if (!sim::read_key().empty()) return;
-        for (int i = 0; i < 4; ++i)
-          cylinder_line(a + 1.57f * static_cast<float>(i), phase.top[i], i < 2 ? phase.side[i] : kNoSide);
-        sim::draw_line(320, 90, 320, 60);
-        if (++steps % kTitleStepsPerFrame == 0) sim::wait_frame(kTitleFramePeriod);
-      }
-    }
-  }
+  tk::run_frames({
+      .pacing = tk::FramePacing::AfterPreviousWait,
+      .period = kTitleFramePeriod,
+      .waits = [&] { return steps % kTitleStepsPerFrame == 0; },
+      .draw =
+          [&] {
+            const TitlePhase& p = kTitlePhases[phase];
+            for (int i = 0; i < 4; ++i)
+              cylinder_line(a + 1.57f * static_cast<float>(i), p.top[i], i < 2 ? p.side[i] : kNoSide);
+            sim::draw_line(320, 90, 320, 60);
+            ++steps;
+          },
+      .next =
+          [&] {
+            a += 0.002f;
+            if (a <= 1.57f) return;
+            a = 0;
+            phase = (phase + 1) % std::size(kTitlePhases);
+          },
+      .check = tk::PauseCheck::BeforeStart,
+      .pause_form = tk::PauseForm::AnyKeyLeaves,
+  });
 }
 
 // ---- Presentation -------------------------------------------------------------
@@ -325,15 +342,21 @@ void leave_frame(const Rotation& r, float theta) {
 // Runs the frames until the last one or until "Q"; "Q" leaves the solid of
 // its frame on the screen.
 void rotate(const Rotation& r) {
-  tk::FramePacer pacer;
-  for (float k = 0; frame_runs(r.w, k); k += 1) {
-    const float theta = frame_angle(r.w, k);
-    pacer.start();
-    turning_solid(r, theta, false);
-    pacer.wait(kFramePeriod);
-    if (tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze(r, theta); }) == tk::PauseResult::Leave) return;
-    leave_frame(r, theta);
-  }
+  float k = 0, theta = 0;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return frame_runs(r.w, k); },
+      .draw =
+          [&] {
+            theta = frame_angle(r.w, k);
+            turning_solid(r, theta, false);
+          },
+      .next = [&] { k += 1; },
+      .check = tk::PauseCheck::AfterWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .on_pause = [&] { freeze(r, theta); },
+      .after_check = [&] { leave_frame(r, theta); },
+  });
 }
 
 // From the presentation page to the end of a rotation.

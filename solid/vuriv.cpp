@@ -9,6 +9,7 @@
 #include "solid/solid.h"
 #include "solid/vuriv_wiper.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -87,20 +88,26 @@ void title_wiper(float a, float colour) {
 // key; the wiper of the frame before is painted over in the windscreen's
 // colour.
 void title_animation() {
-  tk::FramePacer pacer;
-  for (;;) {
-    for (const float direction : {1.0f, -1.0f}) {
-      const float first = direction > 0 ? 0.5f : 2.5f;
-      for (int i = 0; i <= 40; ++i) {
-        const float a = first + direction * 0.05f * static_cast<float>(i);
-        pacer.start();
-        title_wiper(a - direction * 0.05f, kLightCyan);
-        title_wiper(a, kTextColour);
-        pacer.wait(kTitlePeriod);
-        if (!sim::read_key().empty()) return;
-      }
-    }
-  }
+  float direction = 1;
+  int i = 0;  // frames into the sweep
+  tk::run_frames({
+      .period = kTitlePeriod,
+      .draw =
+          [&] {
+            const float first = direction > 0 ? 0.5f : 2.5f;
+            const float a = first + direction * 0.05f * static_cast<float>(i);
+            title_wiper(a - direction * 0.05f, kLightCyan);
+            title_wiper(a, kTextColour);
+          },
+      .next =
+          [&] {
+            if (++i <= 40) return;
+            i = 0;
+            direction = -direction;
+          },
+      .check = tk::PauseCheck::AfterWait,
+      .pause_form = tk::PauseForm::AnyKeyLeaves,
+  });
 }
 
 // ---- Presentation and the choice of M ------------------------------------------------
@@ -297,23 +304,31 @@ void freeze(const Sweeps& s, float step) {
                         }});
 }
 
-// Sweeps of steps 3 to 102 for ever, until "Q".
+// Sweeps of steps 3 to 102 for ever, the wiper at rest drawn after each,
+// until "Q".
 [[noreturn]] void sweep(const Sweeps& s) {
-  tk::FramePacer pacer;
-  for (;;) {
-    for (float i = 3; i <= 102; i += 1) {
-      pacer.start();
-      if (tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { freeze(s, i); }) == tk::PauseResult::Leave) {
-        sim::clear_screen();
-        sim::start_program("solix");
-      }
-      sweep_wiper(s, i - 1, true);
-      sweep_wiper(s, i, false);
-      trace_dots(s, i - 3);
-      pacer.wait(kSweepPeriod);
-    }
-    still_wiper();
-  }
+  float i = 3;
+  tk::run_frames({
+      .period = kSweepPeriod,
+      .draw =
+          [&] {
+            sweep_wiper(s, i - 1, true);
+            sweep_wiper(s, i, false);
+            trace_dots(s, i - 3);
+          },
+      .next =
+          [&] {
+            i += 1;
+            if (i <= 102) return;
+            still_wiper();
+            i = 3;
+          },
+      .check = tk::PauseCheck::AfterStart,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .on_pause = [&] { freeze(s, i); },
+  });
+  sim::clear_screen();
+  sim::start_program("solix");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "thermal/vapro_figure.h"
 #include "thermal/vapro_steam.h"
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 
 namespace thermal::vapro {
@@ -258,7 +259,6 @@ struct SteamRun {
   Sources sources;
   float admission = 100;
   std::int64_t frame = 0;  // whole, so that the drip stays exact however long it runs
-  tk::FramePacer pacer;
   float last_xp = 0;
 };
 
@@ -279,32 +279,43 @@ void hide_pause() {
   prompt(kRunningPrompt);
 }
 
-// One frame at crank angle `a`; false when the user leaves.
-bool stroke_frame(SteamRun& run, Stroke stroke, float a) {
+// What a frame drew before its wait, for its pause and for what follows.
+struct StrokeFrame {
+  Crank c{};
+  float shown_pressure = 0;  // as a pause shows it
+  float drop_y = 0;
+  float x = 0, y = 0;  // the state point
+};
+
+// A frame at crank angle `a`: the drop, the rotor, the crank and rod, and
+// the state point.
+StrokeFrame draw_stroke_frame(SteamRun& run, Stroke stroke, float a) {
   const Sources& s = run.sources;
   ++run.frame;
-  float shown = stroke == Stroke::Exhaust ? s.p2 : s.p1;
-  run.pacer.start();
-  const float drop_y = 182 + 4 * static_cast<float>(run.frame % 14);
-  sim::draw_circle(101, drop_y, 1, kBlue);
+  StrokeFrame f;
+  f.shown_pressure = stroke == Stroke::Exhaust ? s.p2 : s.p1;
+  f.drop_y = 182 + 4 * static_cast<float>(run.frame % 14);
+  sim::draw_circle(101, f.drop_y, 1, kBlue);
   const Crank c = crank(a);
+  f.c = c;
   pump_rotor(a, kWhite);
   sim::draw_line(440, 40, c.xm, c.ym, kWhite);
   sim::draw_line(c.xm, c.ym, c.xp, 40, kWhite);
-  float state_pressure = shown;
+  float state_pressure = f.shown_pressure;
   if (stroke == Stroke::Expansion) {
     state_pressure = expansion_pressure(s.p1, run.admission, c.xp);
-    shown = sim::floor(100 * state_pressure) / 100;
+    f.shown_pressure = sim::floor(100 * state_pressure) / 100;
   }
-  const float x = diagram_x(c.xp), y = diagram_y(state_pressure);
-  sim::draw_circle(x, y, 2, kWhite);
-  const auto pause = [&] {
-    tk::freeze_frame(
-        {.continue_prompt = {}, .running_prompt = {}, .show = [&] { show_pause(shown, c.xp); }, .hide = hide_pause});
-  };
-  if (tk::pause_key(tk::PauseForm::PauseAndQuitLower, pause) == tk::PauseResult::Leave) return false;
-  run.pacer.wait(kFramePeriod);
-  // The piston one step on, the rotor and the drop taken away.
+  f.x = diagram_x(c.xp);
+  f.y = diagram_y(state_pressure);
+  sim::draw_circle(f.x, f.y, 2, kWhite);
+  return f;
+}
+
+// After the frame's wait: the piston one step on, the rotor and the drop
+// taken away.
+void end_stroke_frame(SteamRun& run, Stroke stroke, float a, const StrokeFrame& f) {
+  const Crank& c = f.c;
   if (stroke == Stroke::Exhaust) {
     sim::fill_box(c.xp - 160, 21, c.xp - 158, 59, kBlack);
     sim::fill_box(c.xp - 167, 21, c.xp - 164, 59, kWhite);
@@ -316,26 +327,37 @@ bool stroke_frame(SteamRun& run, Stroke stroke, float a) {
     sim::fill_box(c.xp - 168, 21, c.xp - 169, 59, stroke == Stroke::Admission ? kLightRed : kLightMagenta);
     pump_rotor(a, kBlue);
   }
-  sim::draw_circle(101, drop_y, 1, kLightRed);
+  sim::draw_circle(101, f.drop_y, 1, kLightRed);
   // The crank and rod wiped away: the crank pin is above the axis while the
   // piston moves right, below it on the way back.
   if (stroke == Stroke::Exhaust)
     tk::rect_wipe({sim::nearest(c.xp), 39, 490, 91});
   else
     tk::rect_wipe({sim::nearest(c.xp), 41, 490, 1});
-  sim::draw_circle(x, y, 2, kBlack);
+  sim::draw_circle(f.x, f.y, 2, kBlack);
   if (stroke == Stroke::Expansion)
-    sim::plot_point(x, y, kYellow);
+    sim::plot_point(f.x, f.y, kYellow);
   else
-    sim::draw_line(x - 2, y, x + 2, y, kYellow);
+    sim::draw_line(f.x - 2, f.y, f.x + 2, f.y, kYellow);
   run.last_xp = c.xp;
-  return true;
 }
 
+// The frames of a stroke, the crank angle from `from` down to `down_to`;
+// false when the user leaves.
 bool run_stroke(SteamRun& run, Stroke stroke, float from, float down_to) {
-  for (float a = from; a >= down_to; a -= kAngleStep)
-    if (!stroke_frame(run, stroke, a)) return false;
-  return true;
+  float a = from;
+  StrokeFrame shown;
+  return tk::run_frames({
+             .period = kFramePeriod,
+             .runs = [&] { return a >= down_to; },
+             .draw = [&] { shown = draw_stroke_frame(run, stroke, a); },
+             .after_wait = [&] { end_stroke_frame(run, stroke, a, shown); },
+             .next = [&] { a -= kAngleStep; },
+             .check = tk::PauseCheck::BeforeWait,
+             .pause_form = tk::PauseForm::PauseAndQuitLower,
+             .freeze =
+                 tk::FreezeFrame{.show = [&] { show_pause(shown.shown_pressure, shown.c.xp); }, .hide = hide_pause},
+         }) != tk::FrameRunEnd::Left;
 }
 
 // The strokes over and over until "q".

@@ -5,7 +5,7 @@
 
 #include "thermal/vapro.h"
 #include "thermal/vapro_figure.h"
-#include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 
 namespace thermal::vapro {
@@ -133,20 +133,24 @@ void run_turbine() {
   draw_figure(kCircuit);
   tk::put_texts(kLabels);
   tk::prompt_band({300, 305, 620, 328}, kGreen, {{23, 41, "Appuyez sur une touche pour arrêter"}});
-  tk::FramePacer pacer;
-  for (Step n = 2;; n += 2) {
-    pacer.start();
-    pump_rotor(n - 2, kBlue);
-    pump_rotor(n, kWhite);
-    shaft_stripes(n, kBlack);
-    feed_drop(n);
-    if (n > 2) clear_blades();
-    wheel_blades(n);
-    pump_rotor(n, kWhite);
-    pacer.wait(kFramePeriod);
-    shaft_stripes(n, kWhite);
-    if (!sim::read_key().empty()) return;
-  }
+  Step n = 2;
+  tk::run_frames({
+      .period = kFramePeriod,
+      .draw =
+          [&] {
+            pump_rotor(n - 2, kBlue);
+            pump_rotor(n, kWhite);
+            shaft_stripes(n, kBlack);
+            feed_drop(n);
+            if (n > 2) clear_blades();
+            wheel_blades(n);
+            pump_rotor(n, kWhite);
+          },
+      .after_wait = [&] { shaft_stripes(n, kWhite); },
+      .next = [&] { n += 2; },
+      .check = tk::PauseCheck::AfterWait,
+      .pause_form = tk::PauseForm::AnyKeyLeaves,
+  });
 }
 
 }  // namespace thermal::vapro

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 #include "waves/harmo_motion.h"
 #include "waves/propagation.h"
@@ -213,18 +214,24 @@ void pause_at(const Motion& m, const Pass& pass, float i) {
 // Samples 1 to 400 at 0.05 s; "Q" or "q" ends the program.
 void run_pass(const Motion& m, const Pass& pass) {
   const sim::Table<int16_t>& g = *pass.graph;
-  tk::FramePacer pacer;
-  for (float i = 1; i <= kLastSample; i += 1) {
-    pacer.start();
-    body(m.x[i - 1], 0);
-    sim::draw_line(150 + i, 200 - g[i], 149 + i, 200 - g[i - 1], pass.colour);
-    if (pass.vector) body_vector(*pass.vector, m.x[i - 1], g[i - 1], true);
-    body(m.x[i], kTextColour);
-    if (pass.vector) body_vector(*pass.vector, m.x[i], g[i], false);
-    if (tk::pause_key(tk::PauseForm::PauseAndQuit, [&] { pause_at(m, pass, i); }) == tk::PauseResult::Leave)
-      sim::end_program();
-    pacer.wait(kSamplePeriod);
-  }
+  float i = 1;
+  const tk::FrameRunEnd end = tk::run_frames({
+      .period = kSamplePeriod,
+      .runs = [&] { return i <= kLastSample; },
+      .draw =
+          [&] {
+            body(m.x[i - 1], 0);
+            sim::draw_line(150 + i, 200 - g[i], 149 + i, 200 - g[i - 1], pass.colour);
+            if (pass.vector) body_vector(*pass.vector, m.x[i - 1], g[i - 1], true);
+            body(m.x[i], kTextColour);
+            if (pass.vector) body_vector(*pass.vector, m.x[i], g[i], false);
+          },
+      .next = [&] { i += 1; },
+      .check = tk::PauseCheck::BeforeWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .on_pause = [&] { pause_at(m, pass, i); },
+  });
+  if (end == tk::FrameRunEnd::Left) sim::end_program();
 }
 
 }  // namespace

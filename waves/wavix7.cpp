@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "waves/propagation.h"
 #include "waves/wavix7_turn.h"
@@ -113,20 +114,25 @@ void compare(const WaveTable& y, float k) {
     shown_x[n] = y[k + x];
     shown_y[n] = 0;
   }
-  tk::FramePacer pacer;
-  for (const float theta : turn_angles()) {
-    pacer.start();
-    for (float x = kFirstPlace, n = 0; x <= kLastPlace; x += kPlaceStep, n += 1) {
-      const float e = y[k + x];
-      if (e == 0) continue;
-      tk::vector_arrow(x, 170, shown_x[n], shown_y[n], 0, tk::kNarrowHead);
-      const Components c = turned(e, theta);
-      tk::vector_arrow(x, 170, c.x, c.y, kBrown, tk::kNarrowHead);
-      shown_x[n] = c.x;
-      shown_y[n] = c.y;
-    }
-    pacer.wait(kTurnStepPeriod);
-  }
+  const auto angles = turn_angles();
+  std::size_t step = 0;
+  tk::run_frames({
+      .period = kTurnStepPeriod,
+      .runs = [&] { return step < angles.size(); },
+      .draw =
+          [&] {
+            for (float x = kFirstPlace, n = 0; x <= kLastPlace; x += kPlaceStep, n += 1) {
+              const float e = y[k + x];
+              if (e == 0) continue;
+              tk::vector_arrow(x, 170, shown_x[n], shown_y[n], 0, tk::kNarrowHead);
+              const Components c = turned(e, angles[step]);
+              tk::vector_arrow(x, 170, c.x, c.y, kBrown, tk::kNarrowHead);
+              shown_x[n] = c.x;
+              shown_y[n] = c.y;
+            }
+          },
+      .next = [&] { ++step; },
+  });
   for (float x = kFirstPlace; x <= kLastPlace; x += kPlaceStep)
     if (const float e = y[k + x]; e != 0) tk::vector_arrow(x, 90, 0, e, kBrown, tk::kNarrowHead);
   dashed(30, 170, 600, 170);
@@ -173,27 +179,34 @@ void run_waves() {
   ticks();
 
   std::optional<float> shown_k;  // the frame whose particles are on the screen
-  tk::FramePacer pacer;
   for (;;) {
-    for (float k = kFirstK; k >= kLastK; k -= kKStep) {
-      pacer.start();
-      if (shown_k) all_particles(y, *shown_k, true);
-      all_particles(y, k, false);
-      shown_k = k;
-      bool compared = false;
-      const auto question = [&] { compared = ask_to_compare(); };
-      if (tk::pause_key(tk::PauseForm::PauseAndQuit, question) == tk::PauseResult::Leave) return;
-      if (compared) {
-        compare(y, k);
-        sim::clear_screen();
-        hint_band();
-        frame_lines();
-        ticks();
-        shown_k.reset();
-        break;
-      }
-      guide_lines();
-      pacer.wait(kFramePeriod);
+    float k = kFirstK;
+    bool compared = false;  // the answer to a pause's question
+    const tk::FrameRunEnd end = tk::run_frames({
+        .period = kFramePeriod,
+        .runs = [&] { return k >= kLastK; },
+        .draw =
+            [&] {
+              if (shown_k) all_particles(y, *shown_k, true);
+              all_particles(y, k, false);
+              shown_k = k;
+            },
+        .next = [&] { k -= kKStep; },
+        .check = tk::PauseCheck::BeforeWait,
+        .pause_form = tk::PauseForm::PauseAndQuit,
+        .on_pause = [&] { compared = ask_to_compare(); },
+        // Comparing ends the cycle without the frame's wait.
+        .stops_after_pause = [&] { return compared; },
+        .after_check = guide_lines,
+    });
+    if (end == tk::FrameRunEnd::Left) return;
+    if (end == tk::FrameRunEnd::Stopped) {
+      compare(y, k);
+      sim::clear_screen();
+      hint_band();
+      frame_lines();
+      ticks();
+      shown_k.reset();
     }
     if (shown_k) {
       frame_lines();

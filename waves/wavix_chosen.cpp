@@ -8,6 +8,7 @@
 
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "wave_engine/wave_engine.h"
 #include "waves/propagation.h"
@@ -262,6 +263,7 @@ constexpr tk::Rect kRunBand{50, 140, 550, 160};
 void rope_band(const Text& line) { wavix::green_band(kRunBand, {line}); }
 
 constexpr Text kRopeHint{19, 20, "A: pour arrêter      Q: pour quitter"};
+constexpr Text kRopeRelaunch{19, 20, "Appuyez sur une touche pour relancer"};
 
 void start_rope(const Wave& w) {
   tk::put_text({19, 19, "Appuyer sur une touche pour continuer"});
@@ -286,26 +288,30 @@ void animate_rope(const Wave& w, const wave::DisplacementTable& y) {
   const wave::MediumStrip left{.first_x = 0, .last_x = w.x1 - 2, .step_x = 3};
   const wave::MediumStrip middle{.first_x = w.x1 + 2, .last_x = w.x2 - 2, .step_x = 3};
   const wave::MediumStrip right{.first_x = w.x2 + 2, .last_x = 550, .step_x = 3};
-  tk::FramePacer pacer;
-  for (;;) {
-    for (float frame = 0; frame < chosen::kRopeFramesPerCycle; frame += 1) {
-      const float k = chosen::kFirstK - frame * w.d;
-      pacer.start();
-      wavix::move_rope(left, y, k, w.d);
-      wavix::move_marker(w.x1, kGreen, y, k, w.d);
-      wavix::move_rope(middle, y, k, w.d);
-      wavix::move_marker(w.x2, kLightRed, y, k, w.d);
-      wavix::move_rope(right, y, k, w.d);
-      const auto pause = [] {
-        rope_band({19, 20, "Appuyez sur une touche pour relancer"});
-        tk::wait_any_key();
-        rope_band(kRopeHint);
-      };
-      if (tk::pause_key(tk::PauseForm::PauseAndQuit, pause) == tk::PauseResult::Leave) return;
-      pacer.wait(kFramePeriod);
-    }
-    tk::rect_wipe({1, 99 - w.a, 550, w.a + 101});
-  }
+  float frame = 0;  // within the cycle
+  tk::run_frames({
+      .period = kFramePeriod,
+      .draw =
+          [&] {
+            const float k = chosen::kFirstK - frame * w.d;
+            wavix::move_rope(left, y, k, w.d);
+            wavix::move_marker(w.x1, kGreen, y, k, w.d);
+            wavix::move_rope(middle, y, k, w.d);
+            wavix::move_marker(w.x2, kLightRed, y, k, w.d);
+            wavix::move_rope(right, y, k, w.d);
+          },
+      // The rope is wiped after each cycle, and the next starts from frame 0.
+      .next =
+          [&] {
+            frame += 1;
+            if (frame < chosen::kRopeFramesPerCycle) return;
+            tk::rect_wipe({1, 99 - w.a, 550, w.a + 101});
+            frame = 0;
+          },
+      .check = tk::PauseCheck::BeforeWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .freeze = tk::FreezeFrame{.show = [] { rope_band(kRopeRelaunch); }, .hide = [] { rope_band(kRopeHint); }},
+  });
 }
 
 // ---- The spring: two pages, series of passes ---------------------------------

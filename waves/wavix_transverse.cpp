@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/animation.h"
+#include "toolkit/frame_loop.h"
 #include "wave_engine/wave_engine.h"
 #include "waves/propagation.h"
 #include "waves/wavix_series.h"
@@ -127,7 +128,8 @@ void show_presentation(const Transverse& v) {
 
 // ---- The run ---------------------------------------------------------------
 
-void band_line(std::string_view text) { tk::put_text({2, 15, text}); }
+Text band_text(std::string_view text) { return {2, 15, text}; }
+void band_line(std::string_view text) { tk::put_text(band_text(text)); }
 
 void guide_lines() {
   sim::draw_line(kSourceX, 55, kSourceX, 24, kGreen);
@@ -165,23 +167,25 @@ void run_rope(const Transverse& v) {
   }
   wave::fill_source_motion(y, wave::Medium::Rope, v.signal);
   start_screen(v, y);
-  tk::FramePacer pacer;
-  for (float k = v.first_k; k >= v.last_k; k -= kStep) {
-    pacer.start();
-    wavix::move_rope(kLeftRope, y, k, kStep);
-    wavix::move_marker(kPointX, kLightRed, y, k, kStep);
-    wavix::move_marker(kSourceX, kGreen, y, k, kStep);
-    wavix::move_rope(kRightRope, y, k, kStep);
-    if (v.guide_lines) guide_lines();
-    wave::take_samples(v.samples, wave::Medium::Rope, y, k);
-    const auto pause = [&v] {
-      band_line(v.pause_line);
-      tk::wait_any_key();
-      band_line(v.hint);
-    };
-    if (tk::pause_key(tk::PauseForm::PauseAndQuit, pause) == tk::PauseResult::Leave) return;
-    pacer.wait(kFramePeriod);
-  }
+  float k = v.first_k;
+  const tk::FrameRunEnd end = tk::run_frames({
+      .period = kFramePeriod,
+      .runs = [&] { return k >= v.last_k; },
+      .draw =
+          [&] {
+            wavix::move_rope(kLeftRope, y, k, kStep);
+            wavix::move_marker(kPointX, kLightRed, y, k, kStep);
+            wavix::move_marker(kSourceX, kGreen, y, k, kStep);
+            wavix::move_rope(kRightRope, y, k, kStep);
+            if (v.guide_lines) guide_lines();
+            wave::take_samples(v.samples, wave::Medium::Rope, y, k);
+          },
+      .next = [&] { k -= kStep; },
+      .check = tk::PauseCheck::BeforeWait,
+      .pause_form = tk::PauseForm::PauseAndQuit,
+      .freeze = tk::FreezeFrame{.continue_prompt = {band_text(v.pause_line)}, .running_prompt = {band_text(v.hint)}},
+  });
+  if (end == tk::FrameRunEnd::Left) return;
   band_line(v.end_prompt);
   tk::wait_any_key();
 }
