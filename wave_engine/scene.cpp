@@ -24,13 +24,6 @@ StopCheck plain_stop_check(PlainPause p) {
   return check;
 }
 
-tk::PauseResult stop_check(const StopCheck& check, const Frame& frame) {
-  if (check.running) check.running();
-  return tk::pause_key(check.form, [&] {
-    if (check.pause) check.pause(frame);
-  });
-}
-
 // ---- The scene and its passes ---------------------------------------------
 
 int Passes::count() const {

@@ -31,10 +31,10 @@
 // Every piece also stands alone, for scenes that take them in another order
 // or on one page: the table and its fills, select_page() and
 // draw_on_both_pages(), draw_medium() and draw_marker(), draw_graph_layout()
-// and take_samples(), stop_check(), draw_frame() and run_passes(). Hooks of
-// the Scene replace or add to the standard steps (a medium drawn from two
-// tables, markers that move, samples whose indices change from pass to pass,
-// a pause-and-quit key, a check made once per pass on the still page).
+// and take_samples(), draw_frame() and run_passes(). Hooks of the Scene
+// replace or add to the standard steps (a medium drawn from two tables,
+// markers that move, samples whose indices change from pass to pass, a
+// pause-and-quit key, a check made once per pass on the still page).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -242,8 +242,6 @@ struct PlainPause {
   std::function<void(const Frame&)> show, hide;
 };
 StopCheck plain_stop_check(PlainPause pause = {});
-// Makes the check for a frame; Leave when a quit key was read.
-tk::PauseResult stop_check(const StopCheck& check, const Frame& frame);
 
 // ---- The scene and its passes ---------------------------------------------
 
