@@ -8,7 +8,7 @@
 //   `runs`            false ends the run (the loop's condition)
 //   check             PauseCheck::BeforeStart
 //   `before_start`    what the frame does before its clock starts
-//   clock start       read once, when paced from the frame's start
+//   clock start       read once, unless paced AfterPreviousWait
 //   check             PauseCheck::AfterStart
 //   `draw`
 //   check             PauseCheck::BeforeWait
