@@ -348,7 +348,8 @@ TEST(FrameLoop, EndsOnItsConditionsAndOnTheKeysThatLeave) {
 
 TEST(FrameLoop, WaitsItsPeriodInEachPacing) {
   // Five frames of 0.1 s: on the clock each lasts two whole ticks (0.11 s);
-  // after the previous wait, the first frame has none to wait for.
+  // after the previous wait, the first frame has none to wait for; counted
+  // delays (500 counts) add up whatever the frame took.
   const struct {
     tk::FramePacing pacing;
     double low, high;
@@ -356,9 +357,10 @@ TEST(FrameLoop, WaitsItsPeriodInEachPacing) {
       {tk::FramePacing::FromFrameStart, 0.54, 0.56},
       {tk::FramePacing::AfterPreviousWait, 0.4, 0.41},
       {tk::FramePacing::AfterPreviousWaitClockRead, 0.4, 0.41},
+      {tk::FramePacing::Counts, 0.5, 0.51},
   };
   for (const auto& c : cases) {
-    loop_under_test = {.pacing = c.pacing, .period = 0.1};
+    loop_under_test = {.pacing = c.pacing, .period = 0.1, .counts = 500};
     const auto r = run_body(
         [] {
           tk::FrameLoop loop = loop_under_test;

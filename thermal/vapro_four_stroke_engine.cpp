@@ -11,6 +11,7 @@
 #include "thermal/vapro_four_stroke.h"
 #include "toolkit/animation.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -249,22 +250,27 @@ void hide_pause() {
   tk::put_texts(kRunningPrompt);
 }
 
-// The keyboard poll of a frame and its delay; false when the user leaves.
-bool poll_and_delay(EngineRun& run) {
-  const auto pause = [&run] {
-    tk::freeze_frame(
-        {.continue_prompt = {}, .running_prompt = {}, .show = [&run] { show_pause(run); }, .hide = hide_pause});
-  };
-  if (tk::pause_key(tk::PauseForm::PauseAndQuit, pause) == tk::PauseResult::Leave) return false;
-  sim::delay_counts(kFrameDelayCounts);
-  return true;
+// The engine's frames: a delay of counts after the drawing, with the "A"/"Q"
+// key read just before it and a pause showing the frame's values; false
+// when the user leaves.
+bool run_engine_frames(EngineRun& run, tk::FrameLoop frames) {
+  frames.pacing = tk::FramePacing::Counts;
+  frames.counts = kFrameDelayCounts;
+  frames.check = tk::PauseCheck::BeforeWait;
+  frames.pause_form = tk::PauseForm::PauseAndQuit;
+  frames.freeze = tk::FreezeFrame{
+      .continue_prompt = {}, .running_prompt = {}, .show = [&run] { show_pause(run); }, .hide = hide_pause};
+  return tk::run_frames(frames) != tk::FrameRunEnd::Left;
 }
 
-bool stroke_frame(EngineRun& run, Stroke stroke) {
-  const Engine& e = run.engine;
-  const Crank c = crank(run.a);
-  const bool down = piston_goes_down(stroke);
-  if (down) {
+struct StatePoint {
+  float x, y;
+};
+
+// The piston, the gas over it, the crank and rod, and the state point on
+// the diagram: a frame of a stroke at crank position `c`.
+StatePoint draw_stroke_frame(EngineRun& run, Stroke stroke, const Crank& c) {
+  if (piston_goes_down(stroke)) {
     crank_and_rod(c, kWhite);
     piston_rows(run.yp_old - 50, c.yp - 50, look(stroke).gas_colour);
     piston_rows(run.yp_old, c.yp, kWhite);
@@ -276,22 +282,36 @@ bool stroke_frame(EngineRun& run, Stroke stroke) {
     crank_and_rod(c, kWhite);
   }
   run.volume = swept_volume(c.yp);
-  run.p = pressure(stroke, run.volume, e.expansion_peak);
-  const float x = run.volume + 430, y = diagram_y(e, run.p);
-  sim::draw_circle(x, y, 2, kYellow);
-  if (!poll_and_delay(run)) return false;
+  run.p = pressure(stroke, run.volume, run.engine.expansion_peak);
+  const StatePoint point{run.volume + 430, diagram_y(run.engine, run.p)};
+  sim::draw_circle(point.x, point.y, 2, kYellow);
+  return point;
+}
+
+// The crank and rod and the state point go; the point leaves its trace.
+void erase_stroke_frame(EngineRun& run, Stroke stroke, const Crank& c, StatePoint point) {
   crank_and_rod(c, kBlack);
   if (stroke == Stroke::Injection || stroke == Stroke::Expansion) sim::draw_line(131, c.yp, 269, c.yp, kWhite);
-  sim::draw_circle(x, y, 2, kBlack);
-  for (float dx : look(stroke).trace_offsets) sim::plot_point(run.volume + dx, y, kGrey);
+  sim::draw_circle(point.x, point.y, 2, kBlack);
+  for (float dx : look(stroke).trace_offsets) sim::plot_point(run.volume + dx, point.y, kGrey);
   run.yp_old = c.yp;
-  return true;
 }
 
 bool run_stroke(EngineRun& run, Stroke stroke, float from, float to) {
-  for (run.a = from; run.a <= to; run.a += 0.02f * run.speed)
-    if (!stroke_frame(run, stroke)) return false;
-  return true;
+  Crank c{};
+  StatePoint point{};
+  run.a = from;
+  tk::FrameLoop frames{
+      .runs = [&] { return run.a <= to; },
+      .draw =
+          [&] {
+            c = crank(run.a);
+            point = draw_stroke_frame(run, stroke, c);
+          },
+      .after_wait = [&] { erase_stroke_frame(run, stroke, c, point); },
+      .next = [&] { run.a += 0.02f * run.speed; },
+  };
+  return run_engine_frames(run, std::move(frames));
 }
 
 // ---- Events between the strokes -------------------------------------------------
@@ -317,7 +337,8 @@ void burnt_chamber(const Engine& e) {
   draw_figure(e.fuel);
 }
 
-// The spark: false when the user leaves at its poll.
+// The spark, held a frame as the strokes' frames are: false when the user
+// leaves at its poll.
 bool explosion(EngineRun& run) {
   phase_label("EXPLOSION", 55);
   sim::set_colors(kYellow);
@@ -325,7 +346,7 @@ bool explosion(EngineRun& run) {
   tk::stroke_label(200, 70, kSpark);
   sim::set_colors(kWhite);
   draw_figure(kUprightCrank);
-  if (!poll_and_delay(run)) return false;
+  if (!run_engine_frames(run, {.ends_after = [] { return true; }})) return false;
   burnt_chamber(run.engine);
   phase_label("DETENTE", 56);
   return true;

@@ -25,6 +25,10 @@ PauseResult check_at(const FrameLoop& loop, PauseCheck here) {
 
 void wait(const FrameLoop& loop, const FramePacer& pacer) {
   if (loop.waits && !loop.waits()) return;
+  if (loop.pacing == FramePacing::Counts) {
+    sim::delay_counts(loop.counts);
+    return;
+  }
   const double period = loop.period_of ? loop.period_of() : loop.period;
   if (loop.pacing == FramePacing::FromFrameStart)
     pacer.wait(static_cast<float>(period));
@@ -42,7 +46,8 @@ FrameRunEnd run_frames(const FrameLoop& loop) {
     if (loop.runs && !loop.runs()) return FrameRunEnd::Completed;
     if (auto r = check_at(loop, PauseCheck::BeforeStart); r != PauseResult::Continue) return ended(r);
     run_step(loop.before_start);
-    if (loop.pacing != FramePacing::AfterPreviousWait) pacer.start();
+    if (loop.pacing == FramePacing::FromFrameStart || loop.pacing == FramePacing::AfterPreviousWaitClockRead)
+      pacer.start();
     if (auto r = check_at(loop, PauseCheck::AfterStart); r != PauseResult::Continue) return ended(r);
     run_step(loop.draw);
     if (auto r = check_at(loop, PauseCheck::BeforeWait); r != PauseResult::Continue) return ended(r);

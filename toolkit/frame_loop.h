@@ -8,7 +8,7 @@
 //   `runs`            false ends the run (the loop's condition)
 //   check             PauseCheck::BeforeStart
 //   `before_start`    what the frame does before its clock starts
-//   clock start       read once, unless paced AfterPreviousWait
+//   clock start       read once, unless paced AfterPreviousWait or Counts
 //   check             PauseCheck::AfterStart
 //   `draw`
 //   check             PauseCheck::BeforeWait
@@ -40,6 +40,9 @@ enum class FramePacing {
   // As AfterPreviousWait, with the clock still read at the frame's start:
   // the read is one of the polls by which a host paces what it shows.
   AfterPreviousWaitClockRead,
+  // `counts` of the run-time's counting delay (sim::delay_counts), however
+  // long the frame took; the clock is not read.
+  Counts,
 };
 
 // Where the frame's pause check falls.
@@ -56,6 +59,7 @@ struct FrameLoop {
   FramePacing pacing = FramePacing::FromFrameStart;
   double period = sim::kFramePeriod;  // seconds
   std::function<double()> period_of;  // optional: a period that changes from frame to frame
+  float counts = 0;                   // FramePacing::Counts: the delay of a frame
   std::function<bool()> waits;        // optional: whether this frame waits (every frame when empty)
 
   // ---- Steps of a frame
