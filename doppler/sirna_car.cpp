@@ -6,6 +6,7 @@
 #include "doppler/doppler.h"
 #include "doppler/sirna_car_model.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 
 namespace doppler {
@@ -162,12 +163,19 @@ bool drive() {
   sim::print_at(17, 55, "avant: ", sim::floor(sound.approach), " hertz");
   sim::play_tone(tone_hertz(sound.approach), 500);
   sim::set_viewport(0, 0, 400, 319);  // the car stays on the road picture
-  for (float u = kFirstU; u <= kLastU; u += u_step(s100)) {
-    const float y = car_row(u);
-    draw_car(y, false);
-    sim::delay_counts(200);
-    draw_car(y, true);
-  }
+  float u = kFirstU, y = 0;
+  tk::run_frames({
+      .pacing = tk::FramePacing::Counts,
+      .counts = 200,
+      .runs = [&] { return u <= kLastU; },
+      .draw =
+          [&] {
+            y = car_row(u);
+            draw_car(y, false);
+          },
+      .after_wait = [&] { draw_car(y, true); },
+      .next = [&] { u += u_step(s100); },
+  });
 
   sim::print_at(19, 55, "Fréquence du son entendu");
   sim::print_at(20, 55, "après: ", sim::floor(sound.away), " hertz");

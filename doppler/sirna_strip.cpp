@@ -2,10 +2,13 @@
 // (the source S vibrates at rest, then moves toward the receiver M or away
 // from it) and SIRNA2 keys 1 and 2 (M moves away from S or toward it at a
 // chosen speed, and the periods of S and M are compared afterwards).
+#include <functional>
+
 #include "doppler/doppler.h"
 #include "doppler/sirna_strip_model.h"
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/screens.h"
 #include "wave_engine/wave_engine.h"
 
@@ -249,22 +252,33 @@ tk::DigitBoxEntry receiver_speed_entry(bool approaches) {
       .closing_wipe = tk::Rect{1, 230, 630, 300}};
 }
 
+// A bar moved up a row every kBarCounts, from row `from` to row `to`:
+// `move_to(y)` wipes it off the row below and draws it on row y.
+void rise(float from, float to, const std::function<void(float)>& move_to) {
+  float y = from;
+  tk::run_frames({
+      .pacing = tk::FramePacing::Counts,
+      .counts = kBarCounts,
+      .runs = [&] { return y >= to; },
+      .draw = [&] { move_to(y); },
+      .next = [&] { y -= 1; },
+  });
+}
+
 // M's bar rises to y = 80, then a copy of S's bar slides up beside it, so
 // that the two periods stand one above the other.
 void period_bars(const Bar& m) {
   sim::draw_line(10, 143, 50, 143, kGreen);
   sim::draw_line(m.xa, 143, m.xb, 143, kLightRed);
-  for (float y = 141; y >= 80; y -= 1) {
+  rise(141, 80, [&](float y) {
     sim::draw_line(m.xa, y + 1, m.xb, y + 1, 0);
     sim::draw_line(m.xa, y, m.xb, y, kLightRed);
-    sim::delay_counts(kBarCounts);
-  }
+  });
   const float c = (m.xa - 10) / 58, e = 140 * c + 10;
-  for (float y = 140; y >= 82; y -= 1) {
+  rise(140, 82, [&](float y) {
     sim::draw_line(e - c * y - 8, y + 1, e - c * y + 40, y + 1, 0);
     sim::draw_line(e - c * y, y, e - c * y + 40, y, kGreen);
-    sim::delay_counts(kBarCounts);
-  }
+  });
 }
 
 // "T(M) = ratio * T(S)", the indices on the row below. Coming nearer the

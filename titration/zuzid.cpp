@@ -9,6 +9,7 @@
 #include "toolkit/animation.h"
 #include "toolkit/coloured_print.h"
 #include "toolkit/digit_box.h"
+#include "toolkit/frame_loop.h"
 #include "toolkit/marks.h"
 #include "toolkit/screens.h"
 
@@ -202,11 +203,18 @@ void refill() {
 
 // One step's drop falls from the stopcock to the surface, a pixel at a time.
 void drop(float vb) {
-  for (float y = 240; y <= 270 - vb; y += 1) {
-    sim::draw_circle(510, y, 1, kBlack);
-    sim::draw_circle(510, y + 1, 1, kWhite);
-    sim::delay_counts(200);
-  }
+  float y = 240;
+  tk::run_frames({
+      .pacing = tk::FramePacing::Counts,
+      .counts = 200,
+      .runs = [&] { return y <= 270 - vb; },
+      .draw =
+          [&] {
+            sim::draw_circle(510, y, 1, kBlack);
+            sim::draw_circle(510, y + 1, 1, kWhite);
+          },
+      .next = [&] { y += 1; },
+  });
   sim::fill_box(509, 272 - vb, 511, 268 - vb, kBlack);
 }
 
