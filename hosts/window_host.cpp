@@ -282,6 +282,8 @@ void WindowHost::toggle_fullscreen() {
       SDL_RaiseWindow(window_);
     }
   }
+  // The window moved under the pointer without a report of it.
+  pointer_.start_anew();
   full_redraw_ = true;
   display_.touch();
 }
@@ -292,35 +294,37 @@ void WindowHost::push_key(std::string key) {
   trace("key");
 }
 
-void WindowHost::set_relative_mouse(bool on) {
-  if (on == relative_) return;
-  const double scale_x = picture_.width > 0 ? static_cast<double>(display_.width()) / picture_.width : 1;
-  const double scale_y = picture_.height > 0 ? static_cast<double>(display_.height()) / picture_.height : 1;
+// Held, the pointer is kept in the window and the hand moves by as much as
+// the pointer does, whatever device reports its places. At a set-down the
+// pointer comes back where the drawn one stands, so that nothing jumps when
+// the program follows the hand again.
+void WindowHost::hold_pointer(bool on) {
+  if (on == pointer_.held()) return;
+  pointer_.set_geometry(picture_, display_.width(), display_.height());
   if (on) {
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
-    hand_x_ = (wx - picture_.x) * scale_x;
-    hand_y_ = (wy - picture_.y) * scale_y;
-    relative_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
-    trace(relative_ ? "mouse held" : "mouse not held");
+    pointer_.take_up(wx, wy);
+    SDL_SetWindowGrab(window_, SDL_TRUE);
+    trace("mouse held");
     return;
   }
-  SDL_SetRelativeMouseMode(SDL_FALSE);
-  relative_ = false;
+  pointer_.set_down();
+  SDL_SetWindowGrab(window_, SDL_FALSE);
   trace("mouse free");
-  // The desktop pointer comes back where the drawn one stands, so that
-  // nothing jumps when the program follows the hand again.
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)
-    SDL_WarpMouseInWindow(window_, picture_.x + static_cast<int>((display_.pointer_x + 0.5) / scale_x),
-                          picture_.y + static_cast<int>((display_.pointer_y + 0.5) / scale_y));
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) {
+    const PointerMotion::Point place = pointer_.window_place(display_.pointer_x, display_.pointer_y);
+    SDL_WarpMouseInWindow(window_, place.x, place.y);
+  }
 }
 
 void WindowHost::confine_mouse(bool confined) {
   confined_ = confined;
-  set_relative_mouse(confined && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
+  hold_pointer(confined && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
 }
 
 void WindowHost::pump_events() {
+  pointer_.set_geometry(picture_, display_.width(), display_.height());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
@@ -333,12 +337,7 @@ void WindowHost::pump_events() {
     }
     switch (e.type) {
       case SDL_QUIT: throw HostClosed{};
-      case SDL_MOUSEMOTION:
-        if (relative_ && picture_.width > 0 && picture_.height > 0) {
-          hand_x_ += e.motion.xrel * static_cast<double>(display_.width()) / picture_.width;
-          hand_y_ += e.motion.yrel * static_cast<double>(display_.height()) / picture_.height;
-        }
-        break;
+      case SDL_MOUSEMOTION: pointer_.moved_to(e.motion.x, e.motion.y); break;
       case SDL_TEXTINPUT:
         // Each character a key, as UTF-8 like every text of the programs;
         // only characters the screen can show count.
@@ -384,8 +383,10 @@ void WindowHost::pump_events() {
             full_redraw_ = true;
             display_.touch();
             break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: set_relative_mouse(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: set_relative_mouse(confined_); break;
+          case SDL_WINDOWEVENT_ENTER:
+          case SDL_WINDOWEVENT_MOVED: pointer_.start_anew(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: hold_pointer(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: hold_pointer(confined_); break;
           default: break;
         }
         break;
@@ -478,14 +479,10 @@ MouseState WindowHost::mouse() {
   int wx = 0, wy = 0;
   const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
   MouseState m;
-  if (relative_) {
-    // Confined: the hand's own motion, not held back by the window's edges.
-    m.x = static_cast<int>(std::floor(std::clamp(hand_x_, -30000.0, 30000.0)));
-    m.y = static_cast<int>(std::floor(std::clamp(hand_y_, -30000.0, 30000.0)));
-  } else if (picture_.width > 0 && picture_.height > 0) {
-    m.x = std::clamp((wx - picture_.x) * display_.width() / picture_.width, 0, display_.width() - 1);
-    m.y = std::clamp((wy - picture_.y) * display_.height() / picture_.height, 0, display_.height() - 1);
-  }
+  pointer_.set_geometry(picture_, display_.width(), display_.height());
+  const PointerMotion::Point hand = pointer_.held() ? pointer_.hand() : pointer_.on_picture(wx, wy);
+  m.x = hand.x;
+  m.y = hand.y;
   if (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) m.buttons |= kMouseLeft;
   if (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) m.buttons |= kMouseRight;
   if (buttons & SDL_BUTTON(SDL_BUTTON_MIDDLE)) m.buttons |= kMouseMiddle;

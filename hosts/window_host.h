@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/pointer_motion.h"
 #include "hosts/presentation_policy.h"
 #include "hosts/sharp_scaler.h"
 #include "hosts/shown_picture.h"
@@ -60,7 +61,7 @@ class WindowHost : public Host {
   void push_key(std::string key);
   void present();
   void toggle_fullscreen();
-  void set_relative_mouse(bool on);
+  void hold_pointer(bool on);
   void trace(const std::string& what);
 
   SDL_Window* window_ = nullptr;
@@ -75,9 +76,9 @@ class WindowHost : public Host {
   double last_activity_ = 0;
   uint64_t activity_generation_ = 0;
   bool mouse_in_use_ = false;
-  bool confined_ = false, relative_ = false;
-  double hand_x_ = 0, hand_y_ = 0;  // the hand in display pixels, while relative
-  unsigned clicked_buttons_ = 0;    // pressed since the program last read the mouse
+  bool confined_ = false;
+  PointerMotion pointer_;
+  unsigned clicked_buttons_ = 0;  // pressed since the program last read the mouse
   std::deque<std::string> keys_;
   std::unique_ptr<Speaker> speaker_;
   std::string program_;

@@ -1,0 +1,144 @@
+// The hand the window host hands a program's mouse, from the pointer's
+// places as the desktop reports them: a mouse moving by steps, a touch screen
+// or a tablet jumping to places, an object taken up and set down.
+#include "hosts/pointer_motion.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace rt {
+void PrintTo(const PointerMotion::Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+}  // namespace rt
+
+namespace {
+
+using Point = rt::PointerMotion::Point;
+
+// One report of the desktop, or an act of the host.
+struct Step {
+  enum Kind { By, To, TakeUp, SetDown, Anew, Resize } kind;
+  int x = 0, y = 0;
+  rt::PixelRect picture{};  // Resize: the new place of the picture
+};
+using Steps = std::vector<Step>;
+
+// Where the picture stands in the window, and the display's size.
+struct Geometry {
+  rt::PixelRect picture;
+  int width, height;
+};
+
+// Follows the steps as the window host does and gives what it hands on:
+// held, the hand; free, the pointer's place on the picture.
+Point handed_on(const Geometry& g, const Steps& steps) {
+  rt::PointerMotion pointer;
+  pointer.set_geometry(g.picture, g.width, g.height);
+  Point place;
+  for (const Step& s : steps) {
+    switch (s.kind) {
+      case Step::By:  // a mouse's move: the desktop reports the pointer's new place
+        place = {place.x + s.x, place.y + s.y};
+        pointer.moved_to(place.x, place.y);
+        break;
+      case Step::To:  // a touch screen, tablet or remote desktop: a place
+        place = {s.x, s.y};
+        pointer.moved_to(place.x, place.y);
+        break;
+      case Step::TakeUp: pointer.take_up(place.x, place.y); break;
+      case Step::SetDown: pointer.set_down(); break;
+      case Step::Anew: pointer.start_anew(); break;
+      case Step::Resize: pointer.set_geometry(s.picture, g.width, g.height); break;
+    }
+  }
+  return pointer.held() ? pointer.hand() : pointer.on_picture(place.x, place.y);
+}
+
+Steps repeat(int times, Step step) { return Steps(static_cast<size_t>(times), step); }
+
+// A touch or a tablet's pen drawn along: `times` places `dx` apart after (x, y).
+Steps places(int x, int y, int dx, int times) {
+  Steps steps;
+  for (int i = 1; i <= times; ++i) steps.push_back({Step::To, x + i * dx, y});
+  return steps;
+}
+
+Steps operator+(Steps a, const Steps& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(PointerMotion, TheHandFollowsPlacesAndSteps) {
+  // A 960 x 720 window showing a 640 x 350 picture whole, and a letterboxed
+  // 800 x 600 picture of 640 x 480 in a 960 x 600 window.
+  const Geometry whole{{0, 0, 960, 720}, 640, 350}, boxed{{80, 0, 800, 600}, 640, 480};
+  const Steps at_beam{{Step::To, 90, 247}, {Step::TakeUp}};
+  const struct {
+    const char* what;
+    Geometry geometry;
+    Steps steps;
+    Point hand;
+  } cases[] = {
+      {"free, the place on the picture", whole, {{Step::To, 90, 247}}, {60, 120}},
+      {"free, held within the picture", boxed, {{Step::To, 40, 599}}, {0, 479}},
+      {"taken up, where it was", whole, at_beam, {60, 120}},
+      {"a mouse's 30 steps of 6 px", whole, at_beam + repeat(30, {Step::By, 6, 0}), {180, 120}},
+      {"30 places 6 px apart", whole, at_beam + places(90, 247, 6, 30), {180, 120}},
+      {"a touch far away, then steps back",
+       whole,
+       at_beam + Steps{{Step::To, 900, 700}, {Step::By, -30, -72}},
+       {580, 305}},
+      {"steps of less than a display pixel add up exactly", whole, at_beam + repeat(3, {Step::By, 1, 1}), {62, 121}},
+      {"held, not kept within the picture",
+       boxed,
+       {{Step::To, 100, 300}, {Step::TakeUp}, {Step::To, 20, 300}},
+       {-48, 240}},
+      {"taken up beside the picture: from the free hand",
+       boxed,
+       {{Step::To, 40, 300}, {Step::TakeUp}, {Step::By, 10, 0}},
+       {8, 240}},
+      {"set down: the place on the picture again",
+       whole,
+       at_beam + Steps{{Step::By, 30, 0}, {Step::SetDown}, {Step::By, 3, 0}},
+       {82, 120}},
+      {"back in the window, or the window moved: the first place moves nothing",
+       whole,
+       at_beam + Steps{{Step::Anew}, {Step::To, 900, 700}, {Step::By, -6, 0}},
+       {56, 120}},
+      {"the window resized while held: the hand stays, steps scale anew",
+       whole,
+       at_beam + Steps{{Step::Resize, 0, 0, {0, 0, 1280, 960}}, {Step::By, 12, 0}},
+       {66, 120}},
+      {"no picture shown yet", {{}, 640, 350}, at_beam + repeat(5, {Step::By, 6, 6}), {0, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(handed_on(c.geometry, c.steps), c.hand) << c.what;
+}
+
+// At a set-down the host puts the pointer back at the window place of the
+// drawn hand: its free hand must be the drawn one, so that nothing jumps
+// then, nor at the next take-up from there.
+TEST(PointerMotion, PutBackWhereTheDrawnHandStands) {
+  const Geometry geometries[] = {
+      {{0, 0, 960, 720}, 640, 350},    // the usual window
+      {{96, 0, 768, 576}, 640, 350},   // 1.2 window pixels a display pixel
+      {{0, 12, 1280, 960}, 640, 480},  // two
+      {{5, 3, 641, 481}, 640, 480},    // just over one
+      {{0, 0, 1001, 751}, 640, 350},   // neither a whole nor a half
+  };
+  for (const auto& g : geometries) {
+    rt::PointerMotion pointer;
+    pointer.set_geometry(g.picture, g.width, g.height);
+    for (int x = 0; x < g.width; ++x) {
+      const int y = x * g.height / g.width;
+      const Point place = pointer.window_place(x, y);
+      ASSERT_EQ(pointer.on_picture(place.x, place.y), (Point{x, y}))
+          << "picture " << g.picture.width << " x " << g.picture.height << ", display pixel " << x;
+      pointer.take_up(place.x, place.y);
+      ASSERT_EQ(pointer.hand(), (Point{x, y}));
+      pointer.set_down();
+    }
+  }
+}
+
+}  // namespace
