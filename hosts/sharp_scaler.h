@@ -69,14 +69,22 @@ class SharpScaler {
 
   // Scales the part of the output that the source rectangle `changed` reaches
   // into `out` (32-bit pixels, `pitch` bytes a row, the output's top-left at
-  // `out`) and gives that part of the output.
+  // `out`) and gives that part of the output. Each output pixel is
+  // (Σ row weight · Σ column weight · source + 32768) / 65536, rounded down,
+  // so that any part comes out as it does within the whole.
   PixelRect scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout);
 
  private:
   AxisTaps columns_, rows_;
   int source_width_ = 0;
-  std::vector<uint16_t> row_cache_;  // source rows scaled across, 3 channels
-  std::vector<uint32_t> sums_;       // one output row being summed down
+  // A pixel's three channels side by side in 16-bit lanes of one 64-bit
+  // word, so that one multiplication weighs all three: a channel times a
+  // weight, or a sum of such with weights adding up to 256, stays below
+  // 65536 and never spills into the next lane.
+  std::vector<uint64_t> lanes_;   // one source row
+  std::vector<uint16_t> across_;  // source rows scaled across, four lanes an output pixel
+  std::vector<uint32_t> sums_;    // one output row summed down from more than two rows
+  std::vector<uint8_t> bytes_;    // one output row, for a layout whose channels are not whole bytes
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "hosts/collection.h"
 #include "hosts/presentation_policy.h"
@@ -222,6 +223,48 @@ TEST(Scaling, OnlyThePartOfTheWindowAChangeReachesIsRedrawn) {
   EXPECT_EQ(at(149, 103), 0u);         // outside: untouched
   EXPECT_NE(at(151, 102), 0u);         // the top edge, blended
   EXPECT_NE(at(151, 102), 0xFFFFFFu);
+}
+
+// Each output pixel is the source weighed across and down, rounded once:
+// (Σ row weight · Σ column weight · channel + 32768) / 65536, whatever the
+// sizes and wherever the pixel's channels stand.
+TEST(Scaling, EachPixelIsTheWeightedSumOfItsSourcePixelsRoundedOnce) {
+  struct Case {
+    int source_width, source_height, width, height;
+    rt::PixelLayout layout;
+  };
+  const Case cases[] = {
+      {640, 350, 960, 720, {16, 8, 0}},   {640, 350, 1280, 960, {0, 8, 16}},  {640, 350, 1440, 1080, {24, 16, 8}},
+      {640, 350, 641, 481, {16, 8, 0}},   {640, 480, 500, 375, {16, 8, 0}},   // smaller than the source
+      {320, 200, 900, 700, {20, 10, 0}},  // channels of ten bits
+  };
+  std::mt19937 random(17);
+  for (const auto& c : cases) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(c.source_width * c.source_height * 3));
+    for (auto& v : rgb) v = random() % 3 == 0 ? static_cast<uint8_t>(random()) : (random() % 2 ? 255 : 0);
+    rt::SharpScaler scaler;
+    scaler.resize(c.source_width, c.source_height, c.width, c.height);
+    std::vector<uint32_t> out(static_cast<size_t>(c.width * c.height));
+    scaler.scale(rgb.data(), {0, 0, c.source_width, c.source_height}, reinterpret_cast<uint8_t*>(out.data()),
+                 c.width * 4, c.layout);
+    const int shifts[3] = {c.layout.red_shift, c.layout.green_shift, c.layout.blue_shift};
+    int wrong = 0;
+    for (int oy = 0; oy < c.height; ++oy)
+      for (int ox = 0; ox < c.width; ++ox) {
+        uint32_t expected = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+          uint32_t sum = 0;
+          for (const auto* ty = scaler.rows().begin(oy); ty != scaler.rows().end(oy); ++ty)
+            for (const auto* tx = scaler.columns().begin(ox); tx != scaler.columns().end(ox); ++tx)
+              sum += static_cast<uint32_t>(ty->weight * tx->weight) *
+                     rgb[static_cast<size_t>((ty->source * c.source_width + tx->source) * 3 + channel)];
+          expected |= (sum + 32768) >> 16 << shifts[channel];
+        }
+        if (out[static_cast<size_t>(oy * c.width + ox)] != expected && ++wrong <= 3)
+          ADD_FAILURE() << c.source_width << " x " << c.source_height << " to " << c.width << " x " << c.height
+                        << ", pixel " << ox << ", " << oy;
+      }
+  }
 }
 
 }  // namespace
