@@ -137,23 +137,26 @@ struct WindowHost::Presenter {
     return {static_cast<uint8_t*>(own->pixels), own->pitch, s->w, s->h, layout_of(own->format)};
   }
 
-  void show(SDL_Window* window, const SDL_Rect& changed) {
+  // Shows the parts of the target in `changed`.
+  void show(SDL_Window* window) {
+    if (changed.empty()) return;
     if (renderer) {
-      const auto* start = static_cast<uint8_t*>(shadow->pixels) + changed.y * shadow->pitch + changed.x * 4;
-      SDL_UpdateTexture(texture, &changed, start, shadow->pitch);
+      for (const SDL_Rect& r : changed) {
+        const auto* start = static_cast<uint8_t*>(shadow->pixels) + r.y * shadow->pitch + r.x * 4;
+        SDL_UpdateTexture(texture, &r, start, shadow->pitch);
+      }
       SDL_RenderCopy(renderer, texture, nullptr, nullptr);
       SDL_RenderPresent(renderer);
       return;
     }
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
-    if (s->format->BytesPerPixel != 4 && shadow) {
-      SDL_Rect r = changed;
-      SDL_BlitSurface(shadow, &r, s, &r);
-    }
-    SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    if (s->format->BytesPerPixel != 4 && shadow)
+      for (SDL_Rect r : changed) SDL_BlitSurface(shadow, &r, s, &r);
+    SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
   }
 
+  std::vector<SDL_Rect> changed;  // in the target, for show()
   int texture_w = 0, texture_h = 0;
 };
 
@@ -396,7 +399,7 @@ void WindowHost::pump_events() {
 
 void WindowHost::present() {
   const uint64_t generation = display_.generation();
-  PixelRect changed = shown_.update(display_);
+  const std::vector<PixelRect>& bands = shown_.update(display_);
   const int w = shown_.width(), h = shown_.height();
   Presenter::Target target = presenter_->target(window_);
   if (!target.pixels) {
@@ -409,16 +412,30 @@ void WindowHost::present() {
   picture_ = picture;
   scaler_.resize(w, h, picture.width, picture.height);
 
-  SDL_Rect sent{0, 0, target.width, target.height};
+  uint8_t* origin = target.pixels + picture.y * target.pitch + picture.x * 4;
+  auto& sent = presenter_->changed;
+  sent.clear();
   if (whole) {
-    changed = {0, 0, w, h};
-    for (int y = 0; y < target.height; ++y) std::memset(target.pixels + y * target.pitch, 0, target.width * 4u);
+    // The bands beside the picture black, the picture scaled whole.
+    for (int y = 0; y < target.height; ++y) {
+      uint8_t* row = target.pixels + y * target.pitch;
+      if (y < picture.y || y >= picture.y + picture.height) {
+        std::memset(row, 0, target.width * 4u);
+        continue;
+      }
+      std::memset(row, 0, picture.x * 4u);
+      std::memset(row + (picture.x + picture.width) * 4, 0, (target.width - picture.x - picture.width) * 4u);
+    }
+    scaler_.scale(shown_.rgb().data(), {0, 0, w, h}, origin, target.pitch, target.layout);
+    sent.push_back({0, 0, target.width, target.height});
+  } else {
+    for (const PixelRect& band : bands) {
+      const PixelRect area = scaler_.scale(shown_.rgb().data(), band, origin, target.pitch, target.layout);
+      if (!area.empty()) sent.push_back({picture.x + area.x, picture.y + area.y, area.width, area.height});
+    }
   }
-  if (!changed.empty()) {
-    uint8_t* origin = target.pixels + picture.y * target.pitch + picture.x * 4;
-    const PixelRect area = scaler_.scale(shown_.rgb().data(), changed, origin, target.pitch, target.layout);
-    if (!whole) sent = {picture.x + area.x, picture.y + area.y, area.width, area.height};
-    presenter_->show(window_, sent);
+  if (!sent.empty()) {
+    presenter_->show(window_);
     trace("frame " + program_);
   }
   full_redraw_ = false;

@@ -9,6 +9,7 @@
 #include "hosts/collection.h"
 #include "hosts/presentation_policy.h"
 #include "hosts/sharp_scaler.h"
+#include "hosts/shown_picture.h"
 #include "runtime/sim.h"
 #include "tests/test_support.h"
 #include "toolkit/animation.h"
@@ -265,6 +266,44 @@ TEST(Scaling, EachPixelIsTheWeightedSumOfItsSourcePixelsRoundedOnce) {
                         << ", pixel " << ox << ", " << oy;
       }
   }
+}
+
+// What the window shows after the changed bands alone are scaled is what a
+// whole redraw shows: a diagonal, two far-apart spots and the pointer moved.
+TEST(Scaling, ABandedRedrawGivesThePixelsOfAWholeRedraw) {
+  rt::Display display;
+  for (int i = 0; i < 16; ++i) display.set_palette_entry(i, rt::ega_colour(rt::ega_default_attribute(i)));
+  uint8_t* page = display.page(0);
+  std::mt19937 random(5);
+  for (int i = 0; i < 640 * 350; ++i) page[i] = static_cast<uint8_t>(random() % 16);
+  display.pointer_shown = true;
+  display.pointer_x = 300;
+  display.pointer_y = 100;
+  rt::ShownPicture shown;
+  rt::SharpScaler scaler;
+  scaler.resize(640, 350, 1280, 960);
+  const int pitch = 1280 * 4;
+  std::vector<uint8_t> banded(static_cast<size_t>(pitch * 960)), whole(banded.size());
+  for (const auto& band : shown.update(display)) scaler.scale(shown.rgb().data(), band, banded.data(), pitch, {});
+
+  for (int y = 40; y < 200; ++y) page[y * 640 + y + 100] = 15, page[y * 640 + y + 101] = 14;  // a diagonal
+  page[10 * 640 + 5] = 1;
+  page[340 * 640 + 630] = 2;
+  display.pointer_x = 320;
+  display.pointer_y = 110;
+  const auto& bands = shown.update(display);
+  long area = 0;
+  for (const auto& band : bands) {
+    scaler.scale(shown.rgb().data(), band, banded.data(), pitch, {});
+    area += static_cast<long>(band.width) * band.height;
+  }
+  EXPECT_GT(bands.size(), 4u);
+  EXPECT_LT(area, 640 * 350 / 10);  // far less than the rectangle around the changes
+
+  rt::ShownPicture fresh;
+  fresh.update(display);
+  scaler.scale(fresh.rgb().data(), {0, 0, 640, 350}, whole.data(), pitch, {});
+  EXPECT_TRUE(banded == whole);
 }
 
 }  // namespace
