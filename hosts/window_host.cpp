@@ -16,6 +16,7 @@
 
 #include "hosts/square_wave.h"
 #include "runtime/cp437.h"
+#include "runtime/sim.h"
 #include "runtime/utf8.h"
 
 namespace rt {
@@ -27,6 +28,9 @@ constexpr double kBusyRest = 0.001, kIdleRest = 0.010;
 constexpr double kIdleAfter = 0.25;
 // A wait wakes at least this often to take in input.
 constexpr double kWaitSlice = 0.005;
+// A rest until the clock's next tick ends this much after it, so that the
+// clock read next shows the new tick.
+constexpr double kPastTick = 0.0002;
 
 double monotonic_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -453,7 +457,16 @@ void WindowHost::poll() {
     activity_generation_ = display_.generation();
     last_activity_ = now;
   }
-  rest(now - last_activity_ > kIdleAfter ? kIdleRest : kBusyRest);
+  double pause = now - last_activity_ > kIdleAfter ? kIdleRest : kBusyRest;
+  // The clock read twice in the same tick, with the picture shown: a busy
+  // wait for the next tick, which sees nothing new before it and rests until
+  // then.
+  if (poll_kind() == PollKind::ClockRead && same_tick_reads_ >= 2 && !policy_.pending(display_.generation())) {
+    const double day = time_of_day_now();
+    const double next_tick = (std::floor(day * sim::kTicksPerSecond) + 1) / sim::kTicksPerSecond;
+    pause = std::max(pause, std::min(next_tick - day, 1 / sim::kTicksPerSecond) + kPastTick);
+  }
+  rest(pause);
 }
 
 std::optional<std::string> WindowHost::next_key() {
@@ -464,6 +477,14 @@ std::optional<std::string> WindowHost::next_key() {
 }
 
 double WindowHost::time_of_day() {
+  const double day = time_of_day_now();
+  const auto tick = static_cast<long>(std::floor(day * sim::kTicksPerSecond + 1e-9));
+  same_tick_reads_ = tick == last_tick_ ? same_tick_reads_ + 1 : 1;
+  last_tick_ = tick;
+  return day;
+}
+
+double WindowHost::time_of_day_now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
