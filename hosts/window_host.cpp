@@ -27,7 +27,7 @@ namespace {
 constexpr double kBusyRest = 0.001, kIdleRest = 0.010;
 constexpr double kIdleAfter = 0.25;
 // A wait wakes at least this often to take in input.
-constexpr double kWaitSlice = 0.005;
+constexpr double kWaitSlice = 0.02;
 // A rest until the clock's next tick ends this much after it, so that the
 // clock read next shows the new tick.
 constexpr double kPastTick = 0.0002;
