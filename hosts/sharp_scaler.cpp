@@ -67,22 +67,11 @@ void SharpScaler::resize(int source_width, int source_height, int width, int hei
   columns_ = AxisTaps(source_width, width);
   rows_ = AxisTaps(source_height, height);
   lanes_.assign(static_cast<size_t>(source_width), 0);
+  slots_ = 1;
+  for (int o = 0; o < height; ++o) slots_ = std::max(slots_, static_cast<int>(rows_.end(o) - rows_.begin(o)));
 }
 
 namespace {
-
-// Where each channel's lane stands in the 64-bit word so that, read as
-// 16-bit lanes in memory order, the lanes come in the order of the output
-// pixel's bytes (on either byte order: both shifts double). Nothing when a
-// channel is not a whole byte of the pixel.
-bool lane_shifts(PixelLayout layout, int shifts[3]) {
-  const int channel[3] = {layout.red_shift, layout.green_shift, layout.blue_shift};
-  for (int c = 0; c < 3; ++c) {
-    if (channel[c] < 0 || channel[c] > 24 || channel[c] % 8 != 0) return false;
-    shifts[c] = 2 * channel[c];
-  }
-  return channel[0] != channel[1] && channel[0] != channel[2] && channel[1] != channel[2];
-}
 
 // One output row from one row scaled across (a weight of 256).
 void down_from_one(const uint16_t* __restrict c, uint8_t* __restrict out, size_t n) {
@@ -106,6 +95,44 @@ void down_from_two(const uint16_t* __restrict c0, uint16_t w0, const uint16_t* _
 
 }  // namespace
 
+// The lanes stand so that, read as 16-bit lanes in memory order, they come
+// in the order of the output pixel's bytes (on either byte order: both
+// shifts double); when a channel is not a whole byte of the pixel, in red,
+// green, blue order instead.
+void SharpScaler::set_lanes(PixelLayout layout) {
+  const int channel[3] = {layout.red_shift, layout.green_shift, layout.blue_shift};
+  in_bytes_ = channel[0] != channel[1] && channel[0] != channel[2] && channel[1] != channel[2];
+  for (int c : channel) in_bytes_ = in_bytes_ && c >= 0 && c <= 24 && c % 8 == 0;
+  for (int c = 0; c < 3; ++c) lane_shift_[c] = in_bytes_ ? 2 * channel[c] : 16 * c;
+}
+
+// Output columns [from, to) of one source row, scaled across.
+void SharpScaler::scale_across(const uint8_t* rgb, int source_row, int from, int to, uint16_t* out) {
+  const uint8_t* src = rgb + static_cast<size_t>(source_row) * static_cast<size_t>(source_width_) * 3;
+  uint64_t* const lane = lanes_.data();
+  const int first = columns_.begin(from)->source, last = (columns_.end(to - 1) - 1)->source;
+  for (int sx = first; sx <= last; ++sx) {
+    const uint8_t* p = src + sx * 3;
+    lane[sx] = uint64_t{p[0]} << lane_shift_[0] | uint64_t{p[1]} << lane_shift_[1] | uint64_t{p[2]} << lane_shift_[2];
+  }
+  if (!columns_.pairs().empty()) {
+    const AxisTaps::Pair* pair = columns_.pairs().data();
+    for (int ox = from; ox < to; ++ox, out += 4) {
+      const AxisTaps::Pair& p = pair[ox];
+      const uint64_t c =
+          lane[p.first] * static_cast<uint64_t>(p.weight) + lane[p.second] * static_cast<uint64_t>(256 - p.weight);
+      std::memcpy(out, &c, sizeof c);
+    }
+    return;
+  }
+  for (int ox = from; ox < to; ++ox, out += 4) {
+    uint64_t c = 0;
+    for (const auto* t = columns_.begin(ox); t != columns_.end(ox); ++t)
+      c += lane[t->source] * static_cast<uint64_t>(t->weight);
+    std::memcpy(out, &c, sizeof c);
+  }
+}
+
 PixelRect SharpScaler::scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout) {
   PixelRect area;
   int x_to = 0, y_to = 0;
@@ -114,57 +141,36 @@ PixelRect SharpScaler::scale(const uint8_t* rgb, PixelRect changed, uint8_t* out
   area.width = x_to - area.x;
   area.height = y_to - area.y;
   if (area.empty()) return {};
+  set_lanes(layout);
 
-  int shift[3] = {0, 16, 32};  // lanes in red, green, blue order when the layout is not in bytes
-  const bool in_bytes = lane_shifts(layout, shift);
-
-  // Across: every source row that the output rows reach, for the output
-  // columns that change.
-  const int first_row = rows_.begin(area.y)->source, last_row = (rows_.end(y_to - 1) - 1)->source;
-  const int first_column = columns_.begin(area.x)->source, last_column = (columns_.end(x_to - 1) - 1)->source;
-  const size_t lanes = static_cast<size_t>(area.width) * 4;  // 16-bit lanes of one row scaled across
-  across_.resize(lanes * static_cast<size_t>(last_row - first_row + 1));
-  uint64_t* const lane = lanes_.data();
-  for (int sy = first_row; sy <= last_row; ++sy) {
-    const uint8_t* src = rgb + static_cast<size_t>(sy) * static_cast<size_t>(source_width_) * 3;
-    for (int sx = first_column; sx <= last_column; ++sx) {
-      const uint8_t* p = src + sx * 3;
-      lane[sx] = uint64_t{p[0]} << shift[0] | uint64_t{p[1]} << shift[1] | uint64_t{p[2]} << shift[2];
+  // Across, for the output columns that change, as the output rows come to
+  // need each source row.
+  const size_t lanes = static_cast<size_t>(area.width) * 4;  // of one row scaled across
+  across_.resize(lanes * static_cast<size_t>(slots_));
+  across_row_.assign(static_cast<size_t>(slots_), -1);
+  const auto across = [&](const AxisTaps::Tap& tap) {
+    const auto slot = static_cast<size_t>(tap.source % slots_);
+    uint16_t* row = across_.data() + lanes * slot;
+    if (across_row_[slot] != tap.source) {
+      across_row_[slot] = tap.source;
+      scale_across(rgb, tap.source, area.x, x_to, row);
     }
-    uint16_t* row = across_.data() + lanes * static_cast<size_t>(sy - first_row);
-    if (!columns_.pairs().empty()) {
-      const AxisTaps::Pair* pair = columns_.pairs().data();
-      for (int ox = area.x; ox < x_to; ++ox) {
-        const AxisTaps::Pair& p = pair[ox];
-        const uint64_t c = lane[p.first] * static_cast<uint64_t>(p.weight) +
-                           lane[p.second] * static_cast<uint64_t>(256 - p.weight);
-        std::memcpy(row + static_cast<size_t>(ox - area.x) * 4, &c, sizeof c);
-      }
-      continue;
-    }
-    for (int ox = area.x; ox < x_to; ++ox) {
-      uint64_t c = 0;
-      for (const auto* t = columns_.begin(ox); t != columns_.end(ox); ++t)
-        c += lane[t->source] * static_cast<uint64_t>(t->weight);
-      std::memcpy(row + static_cast<size_t>(ox - area.x) * 4, &c, sizeof c);
-    }
-  }
+    return row;
+  };
 
   // Down: each output row from the rows it covers, a whole row at a time.
-  if (!in_bytes) bytes_.resize(lanes);
+  if (!in_bytes_) bytes_.resize(lanes);
   for (int oy = area.y; oy < y_to; ++oy) {
     uint8_t* line = out + static_cast<size_t>(oy) * static_cast<size_t>(pitch) + static_cast<size_t>(area.x) * 4;
-    uint8_t* target = in_bytes ? line : bytes_.data();
+    uint8_t* target = in_bytes_ ? line : bytes_.data();
     const AxisTaps::Tap* t = rows_.begin(oy);
     const long taps = rows_.end(oy) - t;
-    auto across = [&](const AxisTaps::Tap& tap) {
-      return across_.data() + lanes * static_cast<size_t>(tap.source - first_row);
-    };
     if (taps == 1) {
       down_from_one(across(t[0]), target, lanes);
     } else if (taps == 2) {
-      down_from_two(across(t[0]), static_cast<uint16_t>(t[0].weight), across(t[1]), static_cast<uint16_t>(t[1].weight),
-                    target, lanes);
+      const uint16_t* upper = across(t[0]);
+      down_from_two(upper, static_cast<uint16_t>(t[0].weight), across(t[1]), static_cast<uint16_t>(t[1].weight), target,
+                    lanes);
     } else {
       sums_.assign(lanes, 0u);
       for (long k = 0; k < taps; ++k) {
@@ -174,14 +180,14 @@ PixelRect SharpScaler::scale(const uint8_t* rgb, PixelRect changed, uint8_t* out
       }
       for (size_t i = 0; i < lanes; ++i) target[i] = static_cast<uint8_t>((sums_[i] + 32768) >> 16);
     }
-    if (in_bytes) continue;
+    if (in_bytes_) continue;
     // Red, green and blue came in the lowest three bytes of each pixel read
     // as a number, on either byte order.
     for (int i = 0; i < area.width; ++i) {
       uint32_t v = 0;
       std::memcpy(&v, target + i * 4, sizeof v);
-      const uint32_t pixel = (v & 255) << layout.red_shift | (v >> 8 & 255) << layout.green_shift |
-                             (v >> 16 & 255) << layout.blue_shift;
+      const uint32_t pixel =
+          (v & 255) << layout.red_shift | (v >> 8 & 255) << layout.green_shift | (v >> 16 & 255) << layout.blue_shift;
       std::memcpy(line + i * 4, &pixel, sizeof pixel);
     }
   }

@@ -82,8 +82,8 @@ class WindowHost : public Host {
   std::deque<std::string> keys_;
   std::unique_ptr<Speaker> speaker_;
   std::string program_;
-  FILE* trace_ = nullptr;  // frame log for the benchmark, when asked for
-  long last_tick_ = -1;    // the clock's tick at the program's last read
+  FILE* trace_ = nullptr;    // frame log for the benchmark, when asked for
+  long last_tick_ = -1;      // the clock's tick at the program's last read
   int same_tick_reads_ = 0;  // reads in a row that gave that tick
 };
 

@@ -235,9 +235,9 @@ TEST(Scaling, EachPixelIsTheWeightedSumOfItsSourcePixelsRoundedOnce) {
     rt::PixelLayout layout;
   };
   const Case cases[] = {
-      {640, 350, 960, 720, {16, 8, 0}},   {640, 350, 1280, 960, {0, 8, 16}},  {640, 350, 1440, 1080, {24, 16, 8}},
-      {640, 350, 641, 481, {16, 8, 0}},   {640, 480, 500, 375, {16, 8, 0}},   // smaller than the source
-      {320, 200, 900, 700, {20, 10, 0}},  // channels of ten bits
+      {640, 350, 960, 720, {16, 8, 0}},  {640, 350, 1280, 960, {0, 8, 16}}, {640, 350, 1440, 1080, {24, 16, 8}},
+      {640, 350, 641, 481, {16, 8, 0}},  {640, 480, 500, 375, {16, 8, 0}},  // smaller than the source
+      {320, 200, 900, 700, {20, 10, 0}},                                    // channels of ten bits
   };
   std::mt19937 random(17);
   for (const auto& c : cases) {
