@@ -59,6 +59,30 @@ void differing_span(const uint8_t* now, const uint8_t* was, int n, int& first, i
   last = end - 1;
 }
 
+// Columns a row of changes may leave unchanged within one run of them.
+constexpr int kLongestGap = 16;
+
+// The runs of changed columns within [first, last] of a row (both changed),
+// as rows one pixel high: a run ends where more than kLongestGap columns in a
+// row are unchanged. Read 8 bytes at a time, so a gap shorter than 8 never
+// splits, nor need it.
+void add_runs(const uint8_t* now, const uint8_t* was, int y, int first, int last, std::vector<PixelRect>& runs) {
+  int start = first, end = first;  // the run so far; `end` changed
+  auto changed_at = [&](int from, int to) {
+    if (from - end - 1 > kLongestGap) {
+      runs.push_back({start, y, end - start + 1, 1});
+      start = from;
+    }
+    end = to;
+  };
+  int x = first + 1;
+  for (; x + 8 <= last + 1; x += 8)
+    if (const uint64_t d = load8(now + x) ^ load8(was + x)) changed_at(x + lowest_byte(d), x + highest_byte(d));
+  for (; x <= last; ++x)
+    if (now[x] != was[x]) changed_at(x, x);
+  runs.push_back({start, y, end - start + 1, 1});
+}
+
 }  // namespace
 
 const std::vector<PixelRect>& ShownPicture::update(const Display& display) {
@@ -67,8 +91,7 @@ const std::vector<PixelRect>& ShownPicture::update(const Display& display) {
   const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h);
 
   bands_.clear();
-  first_.assign(static_cast<size_t>(std::max(h, 0)), w);
-  last_.assign(static_cast<size_t>(std::max(h, 0)), -1);
+  runs_.clear();
   const bool whole = w != width_ || h != height_ || display.palette() != palette_;
   if (whole) {
     width_ = w;
@@ -83,9 +106,8 @@ const std::vector<PixelRect>& ShownPicture::update(const Display& display) {
       if (std::memcmp(now, was, static_cast<size_t>(w)) == 0) continue;
       int first = 0, last = 0;
       differing_span(now, was, w, first, last);
+      add_runs(now, was, y, first, last, runs_);
       std::memcpy(was + first, now + first, static_cast<size_t>(last - first + 1));
-      first_[static_cast<size_t>(y)] = first;
-      last_[static_cast<size_t>(y)] = last;
     }
   }
   // The pointer's old and new places, when it moved, showed up or went.
@@ -95,26 +117,23 @@ const std::vector<PixelRect>& ShownPicture::update(const Display& display) {
     pointer_x_ = display.pointer_x;
     pointer_y_ = display.pointer_y;
     if (pointer_shown_) mark({pointer_x_, pointer_y_, kPointerWidth, kPointerHeight});
+    std::sort(runs_.begin(), runs_.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   }
   if (whole) {
     for (int y = 0; y < h; ++y) compose(y, 0, w);
     if (w > 0 && h > 0) bands_.push_back({0, 0, w, h});
     return bands_;
   }
-  for (int y = 0; y < h; ++y)
-    if (first_[static_cast<size_t>(y)] <= last_[static_cast<size_t>(y)])
-      compose(y, first_[static_cast<size_t>(y)], last_[static_cast<size_t>(y)] + 1);
-  group_rows(first_, last_, kBandCost, bands_);
+  for (const PixelRect& run : runs_) compose(run.y, run.x, run.x + run.width);
+  group_runs(runs_, kBandCost, bands_);
   return bands_;
 }
 
 void ShownPicture::mark(PixelRect r) {
-  const int x1 = std::max(r.x, 0), x2 = std::min(r.x + r.width, width_) - 1;
-  if (x2 < x1) return;
-  for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height_); ++y) {
-    first_[static_cast<size_t>(y)] = std::min(first_[static_cast<size_t>(y)], x1);
-    last_[static_cast<size_t>(y)] = std::max(last_[static_cast<size_t>(y)], x2);
-  }
+  const int x1 = std::max(r.x, 0), x2 = std::min(r.x + r.width, width_);
+  if (x2 <= x1) return;
+  for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, height_); ++y) runs_.push_back({x1, y, x2 - x1, 1});
 }
 
 void ShownPicture::compose(int y, int from, int to) {
@@ -136,27 +155,29 @@ void ShownPicture::compose(int y, int from, int to) {
   }
 }
 
-void ShownPicture::group_rows(const std::vector<int>& first, const std::vector<int>& last, int band_cost,
-                              std::vector<PixelRect>& bands) {
+void ShownPicture::group_runs(const std::vector<PixelRect>& runs, int band_cost, std::vector<PixelRect>& bands) {
   bands.clear();
   const auto cost = [band_cost](const PixelRect& r) {
     return static_cast<long>(r.width + 2) * (r.height + 1) + band_cost;
   };
-  PixelRect band;
-  for (size_t y = 0; y < first.size() && y < last.size(); ++y) {
-    if (first[y] > last[y]) continue;
-    const PixelRect row{first[y], static_cast<int>(y), last[y] - first[y] + 1, 1};
-    if (!band.empty()) {
-      const PixelRect joined = unite(band, row);
-      if (cost(joined) <= cost(band) + cost(row)) {
-        band = joined;
-        continue;
-      }
-      bands.push_back(band);
+  size_t open = 0;  // bands[open..] may still grow
+  for (const PixelRect& run : runs) {
+    // Bands that the row above did not reach are done.
+    for (size_t b = open; b < bands.size(); ++b)
+      if (bands[b].y + bands[b].height < run.y) std::swap(bands[b], bands[open++]);
+    // The run joins the open band it adds least to, if that costs less than
+    // a band of its own, or when open bands are already many.
+    size_t best = bands.size();
+    long least = 0;
+    for (size_t b = open; b < bands.size(); ++b) {
+      const long added = cost(unite(bands[b], run)) - cost(bands[b]) - cost(run);
+      if (best == bands.size() || added < least) best = b, least = added;
     }
-    band = row;
+    if (best < bands.size() && (least <= 0 || bands.size() - open >= kMostOpenBands))
+      bands[best] = unite(bands[best], run);
+    else
+      bands.push_back(run);
   }
-  if (!band.empty()) bands.push_back(band);
 }
 
 }  // namespace rt

@@ -269,7 +269,8 @@ TEST(Scaling, EachPixelIsTheWeightedSumOfItsSourcePixelsRoundedOnce) {
 }
 
 // What the window shows after the changed bands alone are scaled is what a
-// whole redraw shows: a diagonal, two far-apart spots and the pointer moved.
+// whole redraw shows: a diagonal, far-apart spots (two in one row) and the
+// pointer moved.
 TEST(Scaling, ABandedRedrawGivesThePixelsOfAWholeRedraw) {
   rt::Display display;
   for (int i = 0; i < 16; ++i) display.set_palette_entry(i, rt::ega_colour(rt::ega_default_attribute(i)));
@@ -288,6 +289,7 @@ TEST(Scaling, ABandedRedrawGivesThePixelsOfAWholeRedraw) {
 
   for (int y = 40; y < 200; ++y) page[y * 640 + y + 100] = 15, page[y * 640 + y + 101] = 14;  // a diagonal
   page[10 * 640 + 5] = 1;
+  page[10 * 640 + 600] = 3;
   page[340 * 640 + 630] = 2;
   display.pointer_x = 320;
   display.pointer_y = 110;
