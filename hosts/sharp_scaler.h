@@ -75,15 +75,15 @@ class SharpScaler {
   PixelRect scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout);
 
  private:
+  void set_lanes(PixelLayout layout);
+  void scale_across(const uint8_t* rgb, int source_row, int from, int to, uint16_t* out);
+
   AxisTaps columns_, rows_;
   int source_width_ = 0;
   // A pixel's three channels side by side in 16-bit lanes of one 64-bit
   // word, so that one multiplication weighs all three: a channel times a
   // weight, or a sum of such with weights adding up to 256, stays below
   // 65536 and never spills into the next lane.
-  void set_lanes(PixelLayout layout);
-  void scale_across(const uint8_t* rgb, int source_row, int from, int to, uint16_t* out);
-
   int lane_shift_[3] = {0, 16, 32};  // where each channel's lane stands
   bool in_bytes_ = false;            // the lanes in the order of the output pixel's bytes
   std::vector<uint64_t> lanes_;      // one source row
