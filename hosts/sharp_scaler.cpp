@@ -66,7 +66,71 @@ void SharpScaler::resize(int source_width, int source_height, int width, int hei
   source_width_ = source_width;
   columns_ = AxisTaps(source_width, width);
   rows_ = AxisTaps(source_height, height);
-  row_cache_.assign(static_cast<size_t>(width) * 3 * static_cast<size_t>(source_height), 0);
+  lanes_.assign(static_cast<size_t>(source_width), 0);
+  slots_ = 1;
+  for (int o = 0; o < height; ++o) slots_ = std::max(slots_, static_cast<int>(rows_.end(o) - rows_.begin(o)));
+}
+
+namespace {
+
+// One output row from one row scaled across (a weight of 256).
+void down_from_one(const uint16_t* __restrict c, uint8_t* __restrict out, size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(static_cast<uint16_t>(c[i] + 128) >> 8);
+}
+
+// One output row from two rows scaled across, with weights adding up to 256:
+// (c0·w0 + c1·w1 + 32768) >> 16 in 16-bit lanes. With each c split into its
+// high and low bytes, c0·w0 + c1·w1 = 256·hi + lo, where hi and lo are sums
+// of a byte times the weights and so below 65536; hi + lo / 256 is at most
+// 65280 (the whole sum being at most 255·256·256), and the rounding half
+// adds 128 after the low part's own division, which cannot carry.
+void down_from_two(const uint16_t* __restrict c0, uint16_t w0, const uint16_t* __restrict c1, uint16_t w1,
+                   uint8_t* __restrict out, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    const auto hi = static_cast<uint16_t>((c0[i] >> 8) * w0 + (c1[i] >> 8) * w1);
+    const auto lo = static_cast<uint16_t>((c0[i] & 255) * w0 + (c1[i] & 255) * w1);
+    out[i] = static_cast<uint8_t>(static_cast<uint16_t>(hi + (lo >> 8) + 128) >> 8);
+  }
+}
+
+}  // namespace
+
+// The lanes stand so that, read as 16-bit lanes in memory order, they come
+// in the order of the output pixel's bytes (on either byte order: both
+// shifts double); when a channel is not a whole byte of the pixel, in red,
+// green, blue order instead.
+void SharpScaler::set_lanes(PixelLayout layout) {
+  const int channel[3] = {layout.red_shift, layout.green_shift, layout.blue_shift};
+  in_bytes_ = channel[0] != channel[1] && channel[0] != channel[2] && channel[1] != channel[2];
+  for (int c : channel) in_bytes_ = in_bytes_ && c >= 0 && c <= 24 && c % 8 == 0;
+  for (int c = 0; c < 3; ++c) lane_shift_[c] = in_bytes_ ? 2 * channel[c] : 16 * c;
+}
+
+// Output columns [from, to) of one source row, scaled across.
+void SharpScaler::scale_across(const uint8_t* rgb, int source_row, int from, int to, uint16_t* out) {
+  const uint8_t* src = rgb + static_cast<size_t>(source_row) * static_cast<size_t>(source_width_) * 3;
+  uint64_t* const lane = lanes_.data();
+  const int first = columns_.begin(from)->source, last = (columns_.end(to - 1) - 1)->source;
+  for (int sx = first; sx <= last; ++sx) {
+    const uint8_t* p = src + sx * 3;
+    lane[sx] = uint64_t{p[0]} << lane_shift_[0] | uint64_t{p[1]} << lane_shift_[1] | uint64_t{p[2]} << lane_shift_[2];
+  }
+  if (!columns_.pairs().empty()) {
+    const AxisTaps::Pair* pair = columns_.pairs().data();
+    for (int ox = from; ox < to; ++ox, out += 4) {
+      const AxisTaps::Pair& p = pair[ox];
+      const uint64_t c =
+          lane[p.first] * static_cast<uint64_t>(p.weight) + lane[p.second] * static_cast<uint64_t>(256 - p.weight);
+      std::memcpy(out, &c, sizeof c);
+    }
+    return;
+  }
+  for (int ox = from; ox < to; ++ox, out += 4) {
+    uint64_t c = 0;
+    for (const auto* t = columns_.begin(ox); t != columns_.end(ox); ++t)
+      c += lane[t->source] * static_cast<uint64_t>(t->weight);
+    std::memcpy(out, &c, sizeof c);
+  }
 }
 
 PixelRect SharpScaler::scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout) {
@@ -77,68 +141,54 @@ PixelRect SharpScaler::scale(const uint8_t* rgb, PixelRect changed, uint8_t* out
   area.width = x_to - area.x;
   area.height = y_to - area.y;
   if (area.empty()) return {};
+  set_lanes(layout);
 
-  // Across: every source row that the output rows reach, for the output
-  // columns that change.
-  const int cache_width = output_width() * 3;
-  const int first_row = rows_.begin(area.y)->source, last_row = (rows_.end(y_to - 1) - 1)->source;
-  for (int sy = first_row; sy <= last_row; ++sy) {
-    const uint8_t* src = rgb + static_cast<size_t>(sy) * static_cast<size_t>(source_width_) * 3;
-    uint16_t* cache = row_cache_.data() + static_cast<size_t>(sy) * static_cast<size_t>(cache_width);
-    if (!columns_.pairs().empty()) {
-      for (int ox = area.x; ox < x_to; ++ox) {
-        const auto& pair = columns_.pairs()[static_cast<size_t>(ox)];
-        const uint8_t* a = src + pair.first * 3;
-        const uint8_t* b = src + pair.second * 3;
-        const unsigned wa = static_cast<unsigned>(pair.weight), wb = 256 - wa;
-        uint16_t* c = cache + ox * 3;
-        c[0] = static_cast<uint16_t>(a[0] * wa + b[0] * wb);
-        c[1] = static_cast<uint16_t>(a[1] * wa + b[1] * wb);
-        c[2] = static_cast<uint16_t>(a[2] * wa + b[2] * wb);
-      }
-      continue;
+  // Across, for the output columns that change, as the output rows come to
+  // need each source row.
+  const size_t lanes = static_cast<size_t>(area.width) * 4;  // of one row scaled across
+  across_.resize(lanes * static_cast<size_t>(slots_));
+  across_row_.assign(static_cast<size_t>(slots_), -1);
+  const auto across = [&](const AxisTaps::Tap& tap) {
+    const auto slot = static_cast<size_t>(tap.source % slots_);
+    uint16_t* row = across_.data() + lanes * slot;
+    if (across_row_[slot] != tap.source) {
+      across_row_[slot] = tap.source;
+      scale_across(rgb, tap.source, area.x, x_to, row);
     }
-    for (int ox = area.x; ox < x_to; ++ox) {
-      unsigned r = 0, g = 0, b = 0;
-      for (const auto* t = columns_.begin(ox); t != columns_.end(ox); ++t) {
-        const uint8_t* p = src + t->source * 3;
-        r += p[0] * static_cast<unsigned>(t->weight);
-        g += p[1] * static_cast<unsigned>(t->weight);
-        b += p[2] * static_cast<unsigned>(t->weight);
-      }
-      uint16_t* c = cache + ox * 3;
-      c[0] = static_cast<uint16_t>(r);
-      c[1] = static_cast<uint16_t>(g);
-      c[2] = static_cast<uint16_t>(b);
-    }
-  }
+    return row;
+  };
+
   // Down: each output row from the rows it covers, a whole row at a time.
-  const size_t span = static_cast<size_t>(area.width) * 3;
-  sums_.resize(span);
+  if (!in_bytes_) bytes_.resize(lanes);
   for (int oy = area.y; oy < y_to; ++oy) {
-    uint32_t* line = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(oy) * static_cast<size_t>(pitch)) + area.x;
-    if (rows_.end(oy) - rows_.begin(oy) == 1) {
-      // A row wholly inside one source row: no sum needed.
-      const uint16_t* c = row_cache_.data() +
-                          static_cast<size_t>(rows_.begin(oy)->source) * static_cast<size_t>(cache_width) +
-                          static_cast<size_t>(area.x) * 3;
-      for (int i = 0; i < area.width; ++i, c += 3)
-        line[i] = static_cast<uint32_t>((c[0] + 128) >> 8) << layout.red_shift |
-                  static_cast<uint32_t>((c[1] + 128) >> 8) << layout.green_shift |
-                  static_cast<uint32_t>((c[2] + 128) >> 8) << layout.blue_shift;
-      continue;
+    uint8_t* line = out + static_cast<size_t>(oy) * static_cast<size_t>(pitch) + static_cast<size_t>(area.x) * 4;
+    uint8_t* target = in_bytes_ ? line : bytes_.data();
+    const AxisTaps::Tap* t = rows_.begin(oy);
+    const long taps = rows_.end(oy) - t;
+    if (taps == 1) {
+      down_from_one(across(t[0]), target, lanes);
+    } else if (taps == 2) {
+      const uint16_t* upper = across(t[0]);
+      down_from_two(upper, static_cast<uint16_t>(t[0].weight), across(t[1]), static_cast<uint16_t>(t[1].weight), target,
+                    lanes);
+    } else {
+      sums_.assign(lanes, 0u);
+      for (long k = 0; k < taps; ++k) {
+        const uint16_t* c = across(t[k]);
+        const auto w = static_cast<uint32_t>(t[k].weight);
+        for (size_t i = 0; i < lanes; ++i) sums_[i] += c[i] * w;
+      }
+      for (size_t i = 0; i < lanes; ++i) target[i] = static_cast<uint8_t>((sums_[i] + 32768) >> 16);
     }
-    std::fill(sums_.begin(), sums_.end(), 0u);
-    for (const auto* t = rows_.begin(oy); t != rows_.end(oy); ++t) {
-      const uint16_t* c = row_cache_.data() + static_cast<size_t>(t->source) * static_cast<size_t>(cache_width) +
-                          static_cast<size_t>(area.x) * 3;
-      const auto w = static_cast<uint32_t>(t->weight);
-      for (size_t i = 0; i < span; ++i) sums_[i] += c[i] * w;
-    }
+    if (in_bytes_) continue;
+    // Red, green and blue came in the lowest three bytes of each pixel read
+    // as a number, on either byte order.
     for (int i = 0; i < area.width; ++i) {
-      const uint32_t* p = &sums_[static_cast<size_t>(i) * 3];
-      line[i] = ((p[0] + 32768) >> 16) << layout.red_shift | ((p[1] + 32768) >> 16) << layout.green_shift |
-                ((p[2] + 32768) >> 16) << layout.blue_shift;
+      uint32_t v = 0;
+      std::memcpy(&v, target + i * 4, sizeof v);
+      const uint32_t pixel =
+          (v & 255) << layout.red_shift | (v >> 8 & 255) << layout.green_shift | (v >> 16 & 255) << layout.blue_shift;
+      std::memcpy(line + i * 4, &pixel, sizeof pixel);
     }
   }
   return area;

@@ -69,14 +69,32 @@ class SharpScaler {
 
   // Scales the part of the output that the source rectangle `changed` reaches
   // into `out` (32-bit pixels, `pitch` bytes a row, the output's top-left at
-  // `out`) and gives that part of the output.
+  // `out`) and gives that part of the output. Each output pixel is
+  // (Σ row weight · Σ column weight · source + 32768) / 65536, rounded down,
+  // so that any part comes out as it does within the whole.
   PixelRect scale(const uint8_t* rgb, PixelRect changed, uint8_t* out, int pitch, PixelLayout layout);
 
  private:
+  void set_lanes(PixelLayout layout);
+  void scale_across(const uint8_t* rgb, int source_row, int from, int to, uint16_t* out);
+
   AxisTaps columns_, rows_;
   int source_width_ = 0;
-  std::vector<uint16_t> row_cache_;  // source rows scaled across, 3 channels
-  std::vector<uint32_t> sums_;       // one output row being summed down
+  // A pixel's three channels side by side in 16-bit lanes of one 64-bit
+  // word, so that one multiplication weighs all three: a channel times a
+  // weight, or a sum of such with weights adding up to 256, stays below
+  // 65536 and never spills into the next lane.
+  int lane_shift_[3] = {0, 16, 32};  // where each channel's lane stands
+  bool in_bytes_ = false;            // the lanes in the order of the output pixel's bytes
+  std::vector<uint64_t> lanes_;      // one source row
+  // Source rows scaled across, four lanes an output pixel: as many as an
+  // output row takes, each kept in the slot of its number modulo that many
+  // (the rows an output row takes follow one another).
+  std::vector<uint16_t> across_;
+  std::vector<int> across_row_;  // the source row in each slot
+  int slots_ = 1;
+  std::vector<uint32_t> sums_;  // one output row summed down from more than two rows
+  std::vector<uint8_t> bytes_;  // one output row, for a layout whose channels are not whole bytes
 };
 
 }  // namespace rt

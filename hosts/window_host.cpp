@@ -16,6 +16,7 @@
 
 #include "hosts/square_wave.h"
 #include "runtime/cp437.h"
+#include "runtime/sim.h"
 #include "runtime/utf8.h"
 
 namespace rt {
@@ -26,7 +27,13 @@ namespace {
 constexpr double kBusyRest = 0.001, kIdleRest = 0.010;
 constexpr double kIdleAfter = 0.25;
 // A wait wakes at least this often to take in input.
-constexpr double kWaitSlice = 0.005;
+constexpr double kWaitSlice = 0.02;
+// A rest until the clock's next tick ends this much after it, so that the
+// clock read next shows the new tick.
+constexpr double kPastTick = 0.0002;
+
+// The clock's tick at a time of day, as the programs count it.
+long tick_at(double day) { return static_cast<long>(std::floor(day * sim::kTicksPerSecond + 1e-9)); }
 
 double monotonic_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -137,23 +144,26 @@ struct WindowHost::Presenter {
     return {static_cast<uint8_t*>(own->pixels), own->pitch, s->w, s->h, layout_of(own->format)};
   }
 
-  void show(SDL_Window* window, const SDL_Rect& changed) {
+  // Shows the parts of the target in `changed`.
+  void show(SDL_Window* window) {
+    if (changed.empty()) return;
     if (renderer) {
-      const auto* start = static_cast<uint8_t*>(shadow->pixels) + changed.y * shadow->pitch + changed.x * 4;
-      SDL_UpdateTexture(texture, &changed, start, shadow->pitch);
+      for (const SDL_Rect& r : changed) {
+        const auto* start = static_cast<uint8_t*>(shadow->pixels) + r.y * shadow->pitch + r.x * 4;
+        SDL_UpdateTexture(texture, &r, start, shadow->pitch);
+      }
       SDL_RenderCopy(renderer, texture, nullptr, nullptr);
       SDL_RenderPresent(renderer);
       return;
     }
     SDL_Surface* s = SDL_GetWindowSurface(window);
     if (!s) return;
-    if (s->format->BytesPerPixel != 4 && shadow) {
-      SDL_Rect r = changed;
-      SDL_BlitSurface(shadow, &r, s, &r);
-    }
-    SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    if (s->format->BytesPerPixel != 4 && shadow)
+      for (SDL_Rect r : changed) SDL_BlitSurface(shadow, &r, s, &r);
+    SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
   }
 
+  std::vector<SDL_Rect> changed;  // in the target, for show()
   int texture_w = 0, texture_h = 0;
 };
 
@@ -397,7 +407,7 @@ void WindowHost::pump_events() {
 
 void WindowHost::present() {
   const uint64_t generation = display_.generation();
-  PixelRect changed = shown_.update(display_);
+  const std::vector<PixelRect>& bands = shown_.update(display_);
   const int w = shown_.width(), h = shown_.height();
   Presenter::Target target = presenter_->target(window_);
   if (!target.pixels) {
@@ -410,16 +420,30 @@ void WindowHost::present() {
   picture_ = picture;
   scaler_.resize(w, h, picture.width, picture.height);
 
-  SDL_Rect sent{0, 0, target.width, target.height};
+  uint8_t* origin = target.pixels + picture.y * target.pitch + picture.x * 4;
+  auto& sent = presenter_->changed;
+  sent.clear();
   if (whole) {
-    changed = {0, 0, w, h};
-    for (int y = 0; y < target.height; ++y) std::memset(target.pixels + y * target.pitch, 0, target.width * 4u);
+    // The bars beside the picture black, the picture scaled whole.
+    for (int y = 0; y < target.height; ++y) {
+      uint8_t* row = target.pixels + y * target.pitch;
+      if (y < picture.y || y >= picture.y + picture.height) {
+        std::memset(row, 0, target.width * 4u);
+        continue;
+      }
+      std::memset(row, 0, picture.x * 4u);
+      std::memset(row + (picture.x + picture.width) * 4, 0, (target.width - picture.x - picture.width) * 4u);
+    }
+    scaler_.scale(shown_.rgb().data(), {0, 0, w, h}, origin, target.pitch, target.layout);
+    sent.push_back({0, 0, target.width, target.height});
+  } else {
+    for (const PixelRect& band : bands) {
+      const PixelRect area = scaler_.scale(shown_.rgb().data(), band, origin, target.pitch, target.layout);
+      if (!area.empty()) sent.push_back({picture.x + area.x, picture.y + area.y, area.width, area.height});
+    }
   }
-  if (!changed.empty()) {
-    uint8_t* origin = target.pixels + picture.y * target.pitch + picture.x * 4;
-    const PixelRect area = scaler_.scale(shown_.rgb().data(), changed, origin, target.pitch, target.layout);
-    if (!whole) sent = {picture.x + area.x, picture.y + area.y, area.width, area.height};
-    presenter_->show(window_, sent);
+  if (!sent.empty()) {
+    presenter_->show(window_);
     trace("frame " + program_);
   }
   full_redraw_ = false;
@@ -437,7 +461,16 @@ void WindowHost::poll() {
     activity_generation_ = display_.generation();
     last_activity_ = now;
   }
-  rest(now - last_activity_ > kIdleAfter ? kIdleRest : kBusyRest);
+  double pause = now - last_activity_ > kIdleAfter ? kIdleRest : kBusyRest;
+  // The clock read twice in the same tick, with the picture shown: a busy
+  // wait for the next tick, which sees nothing new before it and rests until
+  // then.
+  if (poll_kind() == PollKind::ClockRead && same_tick_reads_ >= 2 && !policy_.pending(display_.generation())) {
+    const double day = time_of_day_now();
+    const double next_tick = static_cast<double>(tick_at(day) + 1) / sim::kTicksPerSecond;
+    pause = std::max(pause, std::min(next_tick - day, 1 / sim::kTicksPerSecond) + kPastTick);
+  }
+  rest(pause);
 }
 
 std::optional<std::string> WindowHost::next_key() {
@@ -448,6 +481,14 @@ std::optional<std::string> WindowHost::next_key() {
 }
 
 double WindowHost::time_of_day() {
+  const double day = time_of_day_now();
+  const long tick = tick_at(day);
+  same_tick_reads_ = tick == last_tick_ ? same_tick_reads_ + 1 : 1;
+  last_tick_ = tick;
+  return day;
+}
+
+double WindowHost::time_of_day_now() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   std::tm local{};

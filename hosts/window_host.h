@@ -63,6 +63,7 @@ class WindowHost : public Host {
   void toggle_fullscreen();
   void hold_pointer(bool on);
   void trace(const std::string& what);
+  static double time_of_day_now();
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
@@ -82,7 +83,9 @@ class WindowHost : public Host {
   std::deque<std::string> keys_;
   std::unique_ptr<Speaker> speaker_;
   std::string program_;
-  FILE* trace_ = nullptr;  // frame log for the benchmark, when asked for
+  FILE* trace_ = nullptr;    // frame log for the benchmark, when asked for
+  long last_tick_ = -1;      // the clock's tick at the program's last read
+  int same_tick_reads_ = 0;  // reads in a row that gave that tick
 };
 
 }  // namespace rt

@@ -6,8 +6,10 @@ virtual X server when there is no display. Measures, on the programs of a
 build folder:
   - start to first frame, and a program switch (kinet -> kinet1);
   - CPU of the idle menu, of one or two animations of each animated program
-    (each checked, by captures just before and just after, to be moving) and
-    of chromix while an object is dragged;
+    (each checked, by captures just before and just after, to be moving), of
+    chromix while an object is dragged, and of VAPRO's steam engine in the
+    window and then full screen (Alt+Enter: without a window manager the
+    window spans the screen);
   - 200 rapid captures of KINET5's orbit, each checked for the satellite;
   - simrun's speed per program, in virtual seconds per second.
 Times on screen are seen with xwd, so they include the capture's own time
@@ -340,6 +342,31 @@ class Bench:
         finally:
             p.stop()
 
+    def full_screen(self, label="vapro steam engine", seconds=4):
+        name, _, scene = label.partition(" ")
+        p = Program(self, name, log=False)
+        try:
+            w = p.find_window()
+            time.sleep(0.5)
+            p.keys(*self.ANIMATIONS[label], pause=0.4)
+            in_window = None
+            for where in ("in the window", "full screen"):
+                if in_window is not None:
+                    run("xdotool", "key", "alt+Return")
+                    time.sleep(1)
+                size = re.search(r"Geometry: (\d+x\d+)", run("xdotool", "getwindowgeometry", w)).group(1)
+                before = p.changing()
+                cpu = p.cpu_over(seconds)
+                still = "" if before and p.changing() else "; STILL"
+                what = f"{name.upper()} {scene} {where}"
+                if in_window is None:
+                    in_window = cpu
+                    self.report(what, cpu, "% core", f"{size}{still}")
+                else:
+                    self.report(what, cpu, "% core", f"{size}{still}", goal=("≤", round(in_window + 2, 1)))
+        finally:
+            p.stop()
+
     # ---- Captures of the orbit ----------------------------------------------
 
     def orbit_captures(self, count=200):
@@ -432,7 +459,7 @@ def main():
     parser.add_argument("--hosts", default="build/hosts", help="folder of the built programs")
     parser.add_argument("--presenter", help="SCIENCES_PRESENTER for the window host: surface, software, accelerated")
     parser.add_argument("--no-frame-log", action="store_true", help="for a build whose host keeps no frame log")
-    parser.add_argument("--only", nargs="*", help="some of: first switch idle animations chromix orbit simrun")
+    parser.add_argument("--only", nargs="*", help="some of: first switch idle animations chromix fullscreen orbit simrun")
     args = parser.parse_args()
     bench = Bench(args)
     steps = {
@@ -441,6 +468,7 @@ def main():
         "idle": bench.idle_menu,
         "animations": bench.animations,
         "chromix": bench.chromix_drag,
+        "fullscreen": bench.full_screen,
         "orbit": bench.orbit_captures,
         "simrun": bench.simrun_speed,
     }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "hosts/collection.h"
 #include "hosts/presentation_policy.h"
 #include "hosts/sharp_scaler.h"
+#include "hosts/shown_picture.h"
 #include "runtime/sim.h"
 #include "tests/test_support.h"
 #include "toolkit/animation.h"
@@ -222,6 +224,88 @@ TEST(Scaling, OnlyThePartOfTheWindowAChangeReachesIsRedrawn) {
   EXPECT_EQ(at(149, 103), 0u);         // outside: untouched
   EXPECT_NE(at(151, 102), 0u);         // the top edge, blended
   EXPECT_NE(at(151, 102), 0xFFFFFFu);
+}
+
+// Each output pixel is the source weighed across and down, rounded once:
+// (Σ row weight · Σ column weight · channel + 32768) / 65536, whatever the
+// sizes and wherever the pixel's channels stand.
+TEST(Scaling, EachPixelIsTheWeightedSumOfItsSourcePixelsRoundedOnce) {
+  struct Case {
+    int source_width, source_height, width, height;
+    rt::PixelLayout layout;
+  };
+  const Case cases[] = {
+      {640, 350, 960, 720, {16, 8, 0}},  {640, 350, 1280, 960, {0, 8, 16}}, {640, 350, 1440, 1080, {24, 16, 8}},
+      {640, 350, 641, 481, {16, 8, 0}},  {640, 480, 500, 375, {16, 8, 0}},  // smaller than the source
+      {320, 200, 900, 700, {20, 10, 0}},                                    // channels of ten bits
+  };
+  std::mt19937 random(17);
+  for (const auto& c : cases) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(c.source_width * c.source_height * 3));
+    for (auto& v : rgb) v = random() % 3 == 0 ? static_cast<uint8_t>(random()) : (random() % 2 ? 255 : 0);
+    rt::SharpScaler scaler;
+    scaler.resize(c.source_width, c.source_height, c.width, c.height);
+    std::vector<uint32_t> out(static_cast<size_t>(c.width * c.height));
+    scaler.scale(rgb.data(), {0, 0, c.source_width, c.source_height}, reinterpret_cast<uint8_t*>(out.data()),
+                 c.width * 4, c.layout);
+    const int shifts[3] = {c.layout.red_shift, c.layout.green_shift, c.layout.blue_shift};
+    int wrong = 0;
+    for (int oy = 0; oy < c.height; ++oy)
+      for (int ox = 0; ox < c.width; ++ox) {
+        uint32_t expected = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+          uint32_t sum = 0;
+          for (const auto* ty = scaler.rows().begin(oy); ty != scaler.rows().end(oy); ++ty)
+            for (const auto* tx = scaler.columns().begin(ox); tx != scaler.columns().end(ox); ++tx)
+              sum += static_cast<uint32_t>(ty->weight * tx->weight) *
+                     rgb[static_cast<size_t>((ty->source * c.source_width + tx->source) * 3 + channel)];
+          expected |= (sum + 32768) >> 16 << shifts[channel];
+        }
+        if (out[static_cast<size_t>(oy * c.width + ox)] != expected && ++wrong <= 3)
+          ADD_FAILURE() << c.source_width << " x " << c.source_height << " to " << c.width << " x " << c.height
+                        << ", pixel " << ox << ", " << oy;
+      }
+  }
+}
+
+// What the window shows after the changed bands alone are scaled is what a
+// whole redraw shows: a diagonal, far-apart spots (two in one row) and the
+// pointer moved.
+TEST(Scaling, ABandedRedrawGivesThePixelsOfAWholeRedraw) {
+  rt::Display display;
+  for (int i = 0; i < 16; ++i) display.set_palette_entry(i, rt::ega_colour(rt::ega_default_attribute(i)));
+  uint8_t* page = display.page(0);
+  std::mt19937 random(5);
+  for (int i = 0; i < 640 * 350; ++i) page[i] = static_cast<uint8_t>(random() % 16);
+  display.pointer_shown = true;
+  display.pointer_x = 300;
+  display.pointer_y = 100;
+  rt::ShownPicture shown;
+  rt::SharpScaler scaler;
+  scaler.resize(640, 350, 1280, 960);
+  const int pitch = 1280 * 4;
+  std::vector<uint8_t> banded(static_cast<size_t>(pitch * 960)), whole(banded.size());
+  for (const auto& band : shown.update(display)) scaler.scale(shown.rgb().data(), band, banded.data(), pitch, {});
+
+  for (int y = 40; y < 200; ++y) page[y * 640 + y + 100] = 15, page[y * 640 + y + 101] = 14;  // a diagonal
+  page[10 * 640 + 5] = 1;
+  page[10 * 640 + 600] = 3;
+  page[340 * 640 + 630] = 2;
+  display.pointer_x = 320;
+  display.pointer_y = 110;
+  const auto& bands = shown.update(display);
+  long area = 0;
+  for (const auto& band : bands) {
+    scaler.scale(shown.rgb().data(), band, banded.data(), pitch, {});
+    area += static_cast<long>(band.width) * band.height;
+  }
+  EXPECT_GT(bands.size(), 4u);
+  EXPECT_LT(area, 640 * 350 / 10);  // far less than the rectangle around the changes
+
+  rt::ShownPicture fresh;
+  fresh.update(display);
+  scaler.scale(fresh.rgb().data(), {0, 0, 640, 350}, whole.data(), pitch, {});
+  EXPECT_TRUE(banded == whole);
 }
 
 }  // namespace
