@@ -32,9 +32,6 @@ constexpr double kWaitSlice = 0.02;
 // clock read next shows the new tick.
 constexpr double kPastTick = 0.0002;
 
-// The clock's tick at a time of day, as the programs count it.
-long tick_at(double day) { return static_cast<long>(std::floor(day * sim::kTicksPerSecond + 1e-9)); }
-
 double monotonic_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -467,7 +464,7 @@ void WindowHost::poll() {
   // then.
   if (poll_kind() == PollKind::ClockRead && same_tick_reads_ >= 2 && !policy_.pending(display_.generation())) {
     const double day = time_of_day_now();
-    const double next_tick = static_cast<double>(tick_at(day) + 1) / sim::kTicksPerSecond;
+    const double next_tick = static_cast<double>(sim::tick_at(day) + 1) / sim::kTicksPerSecond;
     pause = std::max(pause, std::min(next_tick - day, 1 / sim::kTicksPerSecond) + kPastTick);
   }
   rest(pause);
@@ -482,7 +479,7 @@ std::optional<std::string> WindowHost::next_key() {
 
 double WindowHost::time_of_day() {
   const double day = time_of_day_now();
-  const long tick = tick_at(day);
+  const long tick = sim::tick_at(day);
   same_tick_reads_ = tick == last_tick_ ? same_tick_reads_ + 1 : 1;
   last_tick_ = tick;
   return day;

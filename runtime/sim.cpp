@@ -378,9 +378,10 @@ std::string read_key() {
 long clock_ticks() {
   auto& h = rt::host();
   h.poll_as(rt::PollKind::ClockRead);
-  const long ticks = static_cast<long>(std::floor(h.time_of_day() * kTicksPerSecond + 1e-9));
-  return std::clamp(ticks, 0L, kTicksPerDay - 1);
+  return std::clamp(tick_at(h.time_of_day()), 0L, kTicksPerDay - 1);
 }
+
+long tick_at(double seconds_of_day) { return static_cast<long>(std::floor(seconds_of_day * kTicksPerSecond + 1e-9)); }
 
 float clock_seconds() { return static_cast<float>(static_cast<double>(clock_ticks()) / kTicksPerSecond); }
 

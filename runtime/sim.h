@@ -123,6 +123,8 @@ constexpr double kTicksPerSecond = 18.2;
 constexpr long kTicksPerDay = 1572480;  // 86,400 s
 // The same clock as a whole count of ticks since midnight.
 long clock_ticks();
+// The tick that a time of day, in seconds since midnight, falls in.
+long tick_at(double seconds_of_day);
 
 // An empty counting loop of the original programs, as a rest of the host.
 // A count lasts 200 µs: the weapon scene's 500-count step then lasts the
