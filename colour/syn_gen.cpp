@@ -43,9 +43,9 @@ double seconds_since(double start) {
 }
 
 // The half is read from the current folder, else from the program's own:
-// the first regular file that holds the image is used (its two unused
-// trailing bytes may be missing); a file that does not is passed over with a
-// line on the error stream.
+// the first regular file that is the image, whole or without its two unused
+// trailing bytes, is used; a file that is not is passed over with a line on
+// the error stream.
 Image read_background_half(int half) {
   const std::string name = molver_name(half);
   std::vector<std::filesystem::path> places{name};
@@ -53,11 +53,13 @@ Image read_background_half(int half) {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) places.push_back(exe.parent_path() / name);
   const std::size_t size = image_size(kMolverWidth, kMolverHeight);
+  const std::size_t untrailed = image_size_without_trailer(kMolverWidth, kMolverHeight);
   for (const auto& path : places) {
     rt::FileBytes file = rt::read_regular_file(path.string(), size);
     if (!file.found) continue;
     const auto extent = image_extent(file.bytes);
-    if (!file.too_large && extent && extent->width == kMolverWidth && extent->height == kMolverHeight) {
+    const bool whole_size = !file.too_large && (file.bytes.size() == size || file.bytes.size() == untrailed);
+    if (whole_size && extent && extent->width == kMolverWidth && extent->height == kMolverHeight) {
       file.bytes.resize(size);
       return file.bytes;
     }

@@ -76,12 +76,15 @@ std::optional<std::pair<int, int>> mouse_position(std::string_view argument) {
   if (words[1].empty() || !words[2].empty()) return std::nullopt;
   int xy[2];
   for (int i = 0; i < 2; ++i) {
+    // One sign at most, then digits alone.
     const std::string& w = words[i];
-    const char* first = w.data() + (w[0] == '+' ? 1 : 0);
-    long v = 0;
-    const auto [end, error] = std::from_chars(first, w.data() + w.size(), v);
-    if (error != std::errc{} || end != w.data() + w.size() || v < -kMouseRange || v > kMouseRange) return std::nullopt;
-    xy[i] = static_cast<int>(v);
+    const bool negative = w[0] == '-';
+    const char* first = w.data() + (negative || w[0] == '+' ? 1 : 0);
+    unsigned long magnitude = 0;
+    const auto [end, error] = std::from_chars(first, w.data() + w.size(), magnitude);
+    if (error != std::errc{} || end != w.data() + w.size() || magnitude > static_cast<unsigned long>(kMouseRange))
+      return std::nullopt;
+    xy[i] = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
   }
   return std::pair{xy[0], xy[1]};
 }

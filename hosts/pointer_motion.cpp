@@ -68,13 +68,24 @@ void PointerMotion::take_up(int x, int y) {
   x_.take_up(x);
   y_.take_up(y);
   held_ = true;
-  anew_ = false;
 }
 
 void PointerMotion::moved_to(int x, int y) {
-  x_.moved_to(x, held_ && !anew_);
-  y_.moved_to(y, held_ && !anew_);
-  anew_ = false;
+  x_.moved_to(x, held_);
+  y_.moved_to(y, held_);
+}
+
+void PointerMotion::window_changed(int dx, int dy, int width, int height, bool kept_in) {
+  Point place{x_.last - dx, y_.last - dy};
+  if (kept_in)
+    place = {std::clamp(place.x, 0, std::max(width, 1) - 1), std::clamp(place.y, 0, std::max(height, 1) - 1)};
+  x_.now_at(place.x);
+  y_.now_at(place.y);
+}
+
+void PointerMotion::came_in_at(int x, int y) {
+  x_.now_at(x);
+  y_.now_at(y);
 }
 
 PointerMotion::Point PointerMotion::hand() const { return {x_.hand(), y_.hand()}; }

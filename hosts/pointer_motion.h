@@ -33,9 +33,15 @@ class PointerMotion {
 
   // The pointer reported at this window place; held, the hand moves with it.
   void moved_to(int x, int y);
-  // The pointer's place in the window changed unreported (it came in from
-  // outside, or the window moved): its next place starts the motion anew.
-  void start_anew() { anew_ = true; }
+  // The window's corner moved by (dx, dy) and its size became width x
+  // height around the pointer, which stood still: its window place moved the
+  // other way, without a report of it. Kept in the window (held, with the
+  // focus), a pointer left outside is brought to the nearest window place by
+  // the desktop, which is no motion of the hand either.
+  void window_changed(int dx, int dy, int width, int height, bool kept_in);
+  // The pointer came in from outside at this window place: its way outside
+  // is no motion of the hand. The next report moves from here.
+  void came_in_at(int x, int y);
 
   // The held hand, within +-30000.
   Point hand() const;
@@ -57,12 +63,13 @@ class PointerMotion {
     int free_hand(int place) const;
     void take_up(int place);
     void moved_to(int place, bool moves);
+    void now_at(int place) { last = place; }
     int hand() const;
     int window_place(int hand) const;
   };
 
   Axis x_, y_;
-  bool held_ = false, anew_ = false;
+  bool held_ = false;
 };
 
 }  // namespace rt

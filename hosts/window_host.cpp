@@ -234,6 +234,7 @@ WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Spe
     SDL_Quit();
     throw std::runtime_error("cannot open a window: " + why);
   }
+  SDL_GetWindowPosition(window_, &window_corner_.x, &window_corner_.y);
   presenter_ = std::make_unique<Presenter>(window_, std::getenv("SCIENCES_PRESENTER"));
   if (const char* log = std::getenv("SCIENCES_FRAME_LOG")) trace_ = std::fopen(log, "a");
   SDL_DisplayMode mode{};
@@ -270,8 +271,10 @@ void WindowHost::toggle_fullscreen() {
   } else if (spanning_screen_) {
     spanning_screen_ = false;
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    // Moved first: a pointer kept in the window is then brought into it
+    // where it will stay.
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
   } else {
     int top = 0, left = 0, bottom = 0, right = 0;
     const bool managed = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
@@ -289,8 +292,9 @@ void WindowHost::toggle_fullscreen() {
       SDL_RaiseWindow(window_);
     }
   }
-  // The window moved under the pointer without a report of it.
-  pointer_.start_anew();
+  // SDL takes the window's new place at once and may report no move of its
+  // own making; its new size may wait for the desktop.
+  window_changed(false);
   full_redraw_ = true;
   display_.touch();
 }
@@ -301,33 +305,48 @@ void WindowHost::push_key(std::string key) {
   trace("key");
 }
 
-// Held, the pointer is kept in the window and the hand moves by as much as
-// the pointer does, whatever device reports its places. At a set-down the
-// pointer comes back where the drawn one stands, so that nothing jumps when
-// the program follows the hand again.
-void WindowHost::hold_pointer(bool on) {
-  if (on == pointer_.held()) return;
+// Held, the hand moves by as much as the pointer does in the window, whatever
+// device reports its places. At a set-down the pointer comes back where the
+// drawn one stands, so that nothing jumps when the program follows the hand
+// again.
+void WindowHost::confine_mouse(bool confined) {
+  if (confined == pointer_.held()) return;
   pointer_.set_geometry(picture_, display_.width(), display_.height());
-  if (on) {
+  if (confined) {
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
     pointer_.take_up(wx, wy);
-    SDL_SetWindowGrab(window_, SDL_TRUE);
     trace("mouse held");
-    return;
+  } else {
+    pointer_.set_down();
+    trace("mouse free");
+    if (focused()) {
+      const PointerMotion::Point place = pointer_.window_place(display_.pointer_x, display_.pointer_y);
+      SDL_WarpMouseInWindow(window_, place.x, place.y);
+    }
   }
-  pointer_.set_down();
-  SDL_SetWindowGrab(window_, SDL_FALSE);
-  trace("mouse free");
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) {
-    const PointerMotion::Point place = pointer_.window_place(display_.pointer_x, display_.pointer_y);
-    SDL_WarpMouseInWindow(window_, place.x, place.y);
-  }
+  grab_pointer();
 }
 
-void WindowHost::confine_mouse(bool confined) {
-  confined_ = confined;
-  hold_pointer(confined && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
+// The pointer is kept in the window while something is held and the window
+// has the focus; another window's user gets it back.
+void WindowHost::grab_pointer() { SDL_SetWindowGrab(window_, pointer_.held() && focused() ? SDL_TRUE : SDL_FALSE); }
+
+bool WindowHost::focused() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
+
+// The window moved or changed its size (a full screen's change does both)
+// under a pointer that stood still; the desktop reports no motion of it, and
+// the next report moves the hand by what the pointer moved since. Only a size
+// the desktop reported is sure enough to tell where it brings a pointer kept
+// in the window.
+void WindowHost::window_changed(bool reported) {
+  PointerMotion::Point corner;
+  int width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &corner.x, &corner.y);
+  SDL_GetWindowSize(window_, &width, &height);
+  pointer_.window_changed(corner.x - window_corner_.x, corner.y - window_corner_.y, width, height,
+                          reported && SDL_GetWindowGrab(window_) == SDL_TRUE);
+  window_corner_ = corner;
 }
 
 void WindowHost::pump_events() {
@@ -383,17 +402,23 @@ void WindowHost::pump_events() {
       }
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_RESIZED: window_changed(true); [[fallthrough]];
+          case SDL_WINDOWEVENT_EXPOSED:
             // Shown again whole at the next moment the program waits.
             full_redraw_ = true;
             display_.touch();
             break;
-          case SDL_WINDOWEVENT_ENTER:
-          case SDL_WINDOWEVENT_MOVED: pointer_.start_anew(); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: hold_pointer(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: hold_pointer(confined_); break;
+          case SDL_WINDOWEVENT_MOVED: window_changed(true); break;
+          case SDL_WINDOWEVENT_ENTER: {
+            // SDL's record of the pointer already holds the place it came in at.
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            pointer_.came_in_at(x, y);
+            break;
+          }
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_FOCUS_GAINED: grab_pointer(); break;
           default: break;
         }
         break;

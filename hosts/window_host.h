@@ -61,7 +61,9 @@ class WindowHost : public Host {
   void push_key(std::string key);
   void present();
   void toggle_fullscreen();
-  void hold_pointer(bool on);
+  void grab_pointer();
+  bool focused() const;
+  void window_changed(bool reported);
   void trace(const std::string& what);
   static double time_of_day_now();
 
@@ -77,9 +79,9 @@ class WindowHost : public Host {
   double last_activity_ = 0;
   uint64_t activity_generation_ = 0;
   bool mouse_in_use_ = false;
-  bool confined_ = false;
   PointerMotion pointer_;
-  unsigned clicked_buttons_ = 0;  // pressed since the program last read the mouse
+  PointerMotion::Point window_corner_;  // where the pointer's window places count from
+  unsigned clicked_buttons_ = 0;        // pressed since the program last read the mouse
   std::deque<std::string> keys_;
   std::unique_ptr<Speaker> speaker_;
   std::string program_;

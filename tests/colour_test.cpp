@@ -141,19 +141,21 @@ TEST_F(Chromix, AMissingOrShortImageLeavesItsHalfBlack) {
   EXPECT_EQ(p.index(600, 250), 0);
 }
 
-// The two unused bytes at the end of an image may be missing; a file larger
-// than the image is not the image.
-TEST_F(Chromix, ABackgroundWithoutItsUnusedBytesIsUsedAndALargerFileIsNot) {
-  fs::resize_file("MOLVER0.ROM", 56004);
-  fs::resize_file("MOLVER1.ROM", 56007);
-  ::testing::internal::CaptureStderr();
-  const auto r = run(Script{}.presentation().shot("presentation").fin());
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(errors.find("MOLVER0.ROM"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("MOLVER1.ROM ignoré"), std::string::npos) << errors;
-  const auto& p = r.capture("presentation");
-  EXPECT_EQ(p.index(320, 150), colour::molver_half(0)[150 * 640 + 320]);
-  EXPECT_EQ(p.index(600, 250), 0);
+// The two unused bytes at the end of an image may be missing, both of them;
+// a file of any other size is not the image.
+TEST_F(Chromix, ABackgroundWithoutItsUnusedBytesIsUsedAndOtherSizesAreNot) {
+  for (const auto& [top, bottom] : {std::pair{56004, 56007}, std::pair{56006, 56005}}) {
+    fs::resize_file("MOLVER0.ROM", top);
+    fs::resize_file("MOLVER1.ROM", bottom);
+    ::testing::internal::CaptureStderr();
+    const auto r = run(Script{}.presentation().shot("presentation").fin());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("MOLVER0.ROM"), std::string::npos) << top << ": " << errors;
+    EXPECT_NE(errors.find("MOLVER1.ROM ignoré"), std::string::npos) << bottom << ": " << errors;
+    const auto& p = r.capture("presentation");
+    EXPECT_EQ(p.index(320, 150), colour::molver_half(0)[150 * 640 + 320]);
+    EXPECT_EQ(p.index(600, 250), 0);
+  }
 }
 
 // chromix reads no key: one typed by mistake does not keep the run going.

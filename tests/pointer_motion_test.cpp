@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -18,9 +19,13 @@ using Point = rt::PointerMotion::Point;
 
 // One report of the desktop, or an act of the host.
 struct Step {
-  enum Kind { By, To, TakeUp, SetDown, Anew, Resize } kind;
+  enum Kind { By, To, TakeUp, SetDown, ComesIn, Resize, WindowChange } kind;
   int x = 0, y = 0;
   rt::PixelRect picture{};  // Resize: the new place of the picture
+  // WindowChange: the window's corner moved by (x, y) and its new size;
+  // whether the pointer is kept in the window.
+  int width = 0, height = 0;
+  bool kept_in = false;
 };
 using Steps = std::vector<Step>;
 
@@ -48,8 +53,24 @@ Point handed_on(const Geometry& g, const Steps& steps) {
         break;
       case Step::TakeUp: pointer.take_up(place.x, place.y); break;
       case Step::SetDown: pointer.set_down(); break;
-      case Step::Anew: pointer.start_anew(); break;
+      case Step::ComesIn:
+        // From outside the window: the host hands on SDL's record of the
+        // place, then SDL reports it, unless it is the place it last reported.
+        pointer.came_in_at(s.x, s.y);
+        if (!(place == Point{s.x, s.y})) pointer.moved_to(s.x, s.y);
+        place = {s.x, s.y};
+        break;
       case Step::Resize: pointer.set_geometry(s.picture, g.width, g.height); break;
+      case Step::WindowChange:
+        // The pointer stands still on the desktop; kept in, the desktop then
+        // brings it into the window and reports where.
+        place = {place.x - s.x, place.y - s.y};
+        pointer.window_changed(s.x, s.y, s.width, s.height, s.kept_in);
+        if (s.kept_in && (place.x >= s.width || place.y >= s.height || place.x < 0 || place.y < 0)) {
+          place = {std::clamp(place.x, 0, s.width - 1), std::clamp(place.y, 0, s.height - 1)};
+          pointer.moved_to(place.x, place.y);
+        }
+        break;
     }
   }
   return pointer.held() ? pointer.hand() : pointer.on_picture(place.x, place.y);
@@ -74,6 +95,11 @@ TEST(PointerMotion, TheHandFollowsPlacesAndSteps) {
   // 800 x 600 picture of 640 x 480 in a 960 x 600 window.
   const Geometry whole{{0, 0, 960, 720}, 640, 350}, boxed{{80, 0, 800, 600}, 640, 480};
   const Steps at_beam{{Step::To, 90, 247}, {Step::TakeUp}};
+  // The window's corner moved by (-100, -50); to a full screen of 1280 x 1024
+  // with its corner at the screen's, from (160, 152), and back, kept in.
+  const Steps moved{{Step::WindowChange, -100, -50, {}, 960, 720, true}};
+  const Steps to_full{{Step::WindowChange, -160, -152, {}, 1280, 1024, true}, {Step::Resize, 0, 0, {0, 32, 1280, 960}}};
+  const Steps back{{Step::WindowChange, 160, 152, {}, 960, 720, true}, {Step::Resize, 0, 0, {0, 0, 960, 720}}};
   const struct {
     const char* what;
     Geometry geometry;
@@ -102,14 +128,31 @@ TEST(PointerMotion, TheHandFollowsPlacesAndSteps) {
        whole,
        at_beam + Steps{{Step::By, 30, 0}, {Step::SetDown}, {Step::By, 3, 0}},
        {82, 120}},
-      {"back in the window, or the window moved: the first place moves nothing",
+      {"unfocused, out at the edge and in elsewhere: the way outside moves nothing",
        whole,
-       at_beam + Steps{{Step::Anew}, {Step::To, 900, 700}, {Step::By, -6, 0}},
-       {56, 120}},
+       at_beam + Steps{{Step::To, 0, 300}, {Step::ComesIn, 600, 700}, {Step::By, 30, 0}},
+       {20, 145}},
+      {"in again where it went out: the next step moves",
+       whole,
+       at_beam + Steps{{Step::To, 0, 247}, {Step::ComesIn, 0, 247}, {Step::By, 6, 0}},
+       {4, 120}},
       {"the window resized while held: the hand stays, steps scale anew",
        whole,
        at_beam + Steps{{Step::Resize, 0, 0, {0, 0, 1280, 960}}, {Step::By, 12, 0}},
        {66, 120}},
+      // The window moved or changed size under a pointer that stood still.
+      {"the window moved, then a mouse's step", whole, at_beam + moved + Steps{{Step::By, 60, 0}}, {100, 120}},
+      {"the window moved, then a touch", whole, at_beam + moved + Steps{{Step::To, 190 + 60, 297}}, {100, 120}},
+      {"the window moved, then a report of the still pointer",
+       whole,
+       at_beam + moved + Steps{{Step::To, 190, 297}},
+       {60, 120}},
+      {"to full screen, then a step", whole, at_beam + to_full + Steps{{Step::By, 60, 0}}, {90, 120}},
+      {"to full screen and back, then a step", whole, at_beam + to_full + back + Steps{{Step::By, 60, 0}}, {100, 120}},
+      {"back from full screen with the pointer beyond the window: brought in, the hand stays",
+       whole,
+       at_beam + to_full + Steps{{Step::To, 1200, 960}} + back + Steps{{Step::By, -60, 0}},
+       {495, 324}},
       {"no picture shown yet", {{}, 640, 350}, at_beam + repeat(5, {Step::By, 6, 6}), {0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(handed_on(c.geometry, c.steps), c.hand) << c.what;

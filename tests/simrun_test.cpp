@@ -219,6 +219,11 @@ TEST(SimrunScript, BadLinesAreScriptErrorsWithTheirLine) {
       {"mouse 0 -1000001", "mouse needs X Y"},
       {"mouse 2147483647 -2147483648", "mouse needs X Y"},
       {"mouse 99999999999999999999 0", "mouse needs X Y"},
+      {"mouse +-5 2", "mouse needs X Y"},
+      {"mouse 5 +-0", "mouse needs X Y"},
+      {"mouse -+5 2", "mouse needs X Y"},
+      {"mouse --5 2", "mouse needs X Y"},
+      {"mouse - 2", "mouse needs X Y"},
       {"wait inf", "wait needs a decimal number of seconds"},
       {"wait 0x10", "wait needs a decimal number of seconds"},
       {std::string("key a\0", 6), "a NUL byte (byte 6 of the line)"},
@@ -244,7 +249,7 @@ TEST(SimrunScript, BadLinesAreScriptErrorsWithTheirLine) {
       EXPECT_EQ(rt::invalid_utf8_at(what), std::string_view::npos) << what;
     }
   }
-  for (const char* good : {"mouse -1000000 +1000000", "mouse 0 0", "type é à ü", "wait 0.5", "key é"})
+  for (const char* good : {"mouse -1000000 +1000000", "mouse 0 0", "mouse -0 +0", "type é à ü", "wait 0.5", "key é"})
     EXPECT_NO_THROW(rt::parse_script(good)) << good;
 }
 
