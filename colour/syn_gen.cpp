@@ -58,8 +58,8 @@ Image read_background_half(int half) {
     rt::FileBytes file = rt::read_regular_file(path.string(), size);
     if (!file.found) continue;
     const auto extent = image_extent(file.bytes);
-    const bool whole_size = !file.too_large && (file.bytes.size() == size || file.bytes.size() == untrailed);
-    if (whole_size && extent && extent->width == kMolverWidth && extent->height == kMolverHeight) {
+    const bool image_sized = file.bytes.size() == size || file.bytes.size() == untrailed;
+    if (image_sized && extent && extent->width == kMolverWidth && extent->height == kMolverHeight) {
       file.bytes.resize(size);
       return file.bytes;
     }
