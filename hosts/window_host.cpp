@@ -235,6 +235,7 @@ WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Spe
     throw std::runtime_error("cannot open a window: " + why);
   }
   SDL_GetWindowPosition(window_, &window_corner_.x, &window_corner_.y);
+  desktop_pointer_ = DesktopPointer::listen(window_, pointer_);
   presenter_ = std::make_unique<Presenter>(window_, std::getenv("SCIENCES_PRESENTER"));
   if (const char* log = std::getenv("SCIENCES_FRAME_LOG")) trace_ = std::fopen(log, "a");
   SDL_DisplayMode mode{};
@@ -246,6 +247,7 @@ WindowHost::WindowHost(const std::string& title) : speaker_(std::make_unique<Spe
 }
 
 WindowHost::~WindowHost() {
+  desktop_pointer_.reset();
   speaker_.reset();
   presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
@@ -266,7 +268,15 @@ void WindowHost::trace(const std::string& what) {
 // size, so the picture came out cropped: there the window itself is made
 // borderless and as large as the screen, and put back after.
 void WindowHost::toggle_fullscreen() {
+  // With a window manager, SDL puts a pointer over the window back at its
+  // window place once the window has changed.
+  const auto switching = [this] {
+    int wx = 0, wy = 0;
+    SDL_GetMouseState(&wx, &wy);
+    if (SDL_GetMouseFocus() == window_) pointer_.switching_at(wx, wy);
+  };
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    switching();
     SDL_SetWindowFullscreen(window_, 0);
   } else if (spanning_screen_) {
     spanning_screen_ = false;
@@ -281,6 +291,7 @@ void WindowHost::toggle_fullscreen() {
                          (top > 0 || left > 0 || bottom > 0 || right > 0);
     SDL_Rect screen{};
     if (managed || SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) {
+      switching();
       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
       SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
@@ -315,6 +326,7 @@ void WindowHost::confine_mouse(bool confined) {
   if (confined) {
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
+    if (!desktop_pointer_) pointer_.now_at(wx, wy);
     pointer_.take_up(wx, wy);
     trace("mouse held");
   } else {
@@ -338,8 +350,9 @@ bool WindowHost::focused() const { return SDL_GetWindowFlags(window_) & SDL_WIND
 // under a pointer that stood still; the desktop reports no motion of it, and
 // the next report moves the hand by what the pointer moved since. Only a size
 // the desktop reported is sure enough to tell where it brings a pointer kept
-// in the window.
+// in the window. Desktop places need none of this.
 void WindowHost::window_changed(bool reported) {
+  if (desktop_pointer_) return;
   PointerMotion::Point corner;
   int width = 0, height = 0;
   SDL_GetWindowPosition(window_, &corner.x, &corner.y);
@@ -363,7 +376,9 @@ void WindowHost::pump_events() {
     }
     switch (e.type) {
       case SDL_QUIT: throw HostClosed{};
-      case SDL_MOUSEMOTION: pointer_.moved_to(e.motion.x, e.motion.y); break;
+      case SDL_MOUSEMOTION:
+        if (!desktop_pointer_) pointer_.moved_to(e.motion.x, e.motion.y);
+        break;
       case SDL_TEXTINPUT:
         // Each character a key, as UTF-8 like every text of the programs;
         // only characters the screen can show count.
@@ -414,7 +429,7 @@ void WindowHost::pump_events() {
             // SDL's record of the pointer already holds the place it came in at.
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            pointer_.came_in_at(x, y);
+            if (!desktop_pointer_) pointer_.now_at(x, y);
             break;
           }
           case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop_pointer.h"
 #include "hosts/pointer_motion.h"
 #include "hosts/presentation_policy.h"
 #include "hosts/sharp_scaler.h"
@@ -80,8 +81,9 @@ class WindowHost : public Host {
   uint64_t activity_generation_ = 0;
   bool mouse_in_use_ = false;
   PointerMotion pointer_;
-  PointerMotion::Point window_corner_;  // where the pointer's window places count from
-  unsigned clicked_buttons_ = 0;        // pressed since the program last read the mouse
+  std::unique_ptr<DesktopPointer> desktop_pointer_;  // none: the pointer's window places
+  PointerMotion::Point window_corner_;               // where they count from
+  unsigned clicked_buttons_ = 0;                     // pressed since the program last read the mouse
   std::deque<std::string> keys_;
   std::unique_ptr<Speaker> speaker_;
   std::string program_;

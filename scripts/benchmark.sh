@@ -19,11 +19,22 @@ fi
 
 xvfb=""
 if [ -z "${DISPLAY:-}" ]; then
-  display=:$(( $$ % 400 + 100 ))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts
+  # clients; a server that cannot start writes nothing.
+  number=$(mktemp)
+  trap 'rm -f "$number"; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null' EXIT
+  trap 'exit 1' INT TERM
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null' EXIT INT TERM
-  export DISPLAY="$display"
-  sleep 1
+  waited=0
+  while ! grep -q . "$number" && kill -0 "$xvfb" 2>/dev/null && [ "$waited" -lt 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  if ! grep -q . "$number"; then
+    echo "benchmark: the virtual display (Xvfb) did not start" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n 1 "$number")"
 fi
 python3 scripts/benchmark.py "$@"

@@ -51,12 +51,15 @@ Point handed_on(const Geometry& g, const Steps& steps) {
         place = {s.x, s.y};
         pointer.moved_to(place.x, place.y);
         break;
-      case Step::TakeUp: pointer.take_up(place.x, place.y); break;
+      case Step::TakeUp:
+        pointer.now_at(place.x, place.y);
+        pointer.take_up(place.x, place.y);
+        break;
       case Step::SetDown: pointer.set_down(); break;
       case Step::ComesIn:
         // From outside the window: the host hands on SDL's record of the
         // place, then SDL reports it, unless it is the place it last reported.
-        pointer.came_in_at(s.x, s.y);
+        pointer.now_at(s.x, s.y);
         if (!(place == Point{s.x, s.y})) pointer.moved_to(s.x, s.y);
         place = {s.x, s.y};
         break;
@@ -154,8 +157,175 @@ TEST(PointerMotion, TheHandFollowsPlacesAndSteps) {
        at_beam + to_full + Steps{{Step::To, 1200, 960}} + back + Steps{{Step::By, -60, 0}},
        {495, 324}},
       {"no picture shown yet", {{}, 640, 350}, at_beam + repeat(5, {Step::By, 6, 6}), {0, 0}},
+      // A report far outside (a window moved far off): the hand stops at the
+      // mouse's range and the next step brings it back at once.
+      {"held at the mouse's range, then a step back",
+       whole,
+       at_beam + Steps{{Step::To, 90, -2000000}, {Step::By, 60, 60}},
+       {100, -29971}},
+      {"held at the mouse's range on both sides",
+       whole,
+       at_beam + Steps{{Step::To, 3000000, 2000000}, {Step::By, -60, -60}},
+       {29960, 29971}},
   };
   for (const auto& c : cases) EXPECT_EQ(handed_on(c.geometry, c.steps), c.hand) << c.what;
+}
+
+// Reports of the desktop, as an X display gives them: the pointer's place on
+// the desktop and in the window, a device's raw motion at the same time.
+struct DesktopStep {
+  enum Kind {
+    Device,     // a device moves the pointer by (x, y): raw, then reported
+    DeviceOut,  // the same, out of the window
+    RawOnly,    // a device reports motion that moves no pointer (scrolling)
+    Warp,       // a program places the pointer at (x, y)
+    Window,     // the window's corner to (x, y), its size width x height
+    Switch,     // the host switches to or from full screen
+    Kept,       // the switch puts the pointer back at its window place
+    Confined,   // the desktop brings the pointer into the window (held, focused)
+    BroughtIn,  // the same, reported as its coming in, then as its place
+    Left,       // the window went from under the still pointer
+    In,         // the pointer is in the window again (came in, or the window came)
+    TakeUp,
+    Resize,  // the picture's new place in the window
+  } kind;
+  int x = 0, y = 0, width = 0, height = 0;
+  rt::PixelRect picture{};
+};
+using DesktopSteps = std::vector<DesktopStep>;
+
+DesktopSteps operator+(DesktopSteps a, const DesktopSteps& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The held hand after the steps, from a 960 x 720 window at (160, 152)
+// showing a 640 x 350 picture whole, with the pointer at desktop (250, 399):
+// window place (90, 247), display pixel (60, 120).
+Point held_from_desktop(const DesktopSteps& steps) {
+  rt::PointerMotion pointer;
+  pointer.set_geometry({0, 0, 960, 720}, 640, 350);
+  Point pointer_at{250, 399}, corner{160, 152}, window_place{90, 247}, switched_at;
+  int width = 960, height = 720;
+  unsigned long time = 1000;
+  const auto report = [&] {
+    window_place = {pointer_at.x - corner.x, pointer_at.y - corner.y};
+    return rt::PointerMotion::Report{pointer_at, window_place, width, height, ++time};
+  };
+  pointer.came_in(report());
+  for (const DesktopStep& s : steps) {
+    switch (s.kind) {
+      case DesktopStep::Device:
+      case DesktopStep::DeviceOut:
+        pointer.device_moved(time + 1);
+        pointer_at = {pointer_at.x + s.x, pointer_at.y + s.y};
+        if (s.kind == DesktopStep::Device)
+          pointer.moved(report());
+        else
+          pointer.left(report());
+        break;
+      case DesktopStep::RawOnly: pointer.device_moved(++time); break;
+      case DesktopStep::Warp:
+        pointer_at = {s.x, s.y};
+        pointer.moved(report());
+        break;
+      case DesktopStep::Window:
+        corner = {s.x, s.y};
+        width = s.width;
+        height = s.height;
+        break;
+      case DesktopStep::Switch:
+        switched_at = window_place;
+        pointer.switching_at(window_place.x, window_place.y);
+        break;
+      case DesktopStep::Kept:
+        pointer_at = {corner.x + switched_at.x, corner.y + switched_at.y};
+        pointer.moved(report());
+        break;
+      case DesktopStep::Confined:
+        pointer_at = {std::clamp(pointer_at.x, corner.x, corner.x + width - 1),
+                      std::clamp(pointer_at.y, corner.y, corner.y + height - 1)};
+        pointer.moved(report());
+        break;
+      case DesktopStep::BroughtIn:
+        pointer_at = {std::clamp(pointer_at.x, corner.x, corner.x + width - 1),
+                      std::clamp(pointer_at.y, corner.y, corner.y + height - 1)};
+        pointer.came_in(report());
+        pointer.moved(report());
+        break;
+      case DesktopStep::Left: pointer.left(report()); break;
+      case DesktopStep::In: pointer.came_in(report()); break;
+      case DesktopStep::TakeUp: pointer.take_up(window_place.x, window_place.y); break;
+      case DesktopStep::Resize: pointer.set_geometry(s.picture, 640, 350); break;
+    }
+  }
+  return pointer.hand();
+}
+
+TEST(PointerMotion, OnlyTheUsersMotionOnTheDesktopMovesTheHand) {
+  using S = DesktopStep;
+  const DesktopSteps diagonal{{S::Device, 60, 60}};
+  const DesktopSteps to_full{
+      {S::Switch}, {S::Window, 0, 0, 1280, 1024}, {S::Resize, 0, 0, 0, 0, {0, 32, 1280, 960}}, {S::Kept}};
+  const DesktopSteps back{
+      {S::Switch}, {S::Window, 160, 152, 960, 720}, {S::Resize, 0, 0, 0, 0, {0, 0, 960, 720}}, {S::Kept}};
+  // Back to a window that stands away from the pointer: it is brought into
+  // the window while the window moves, then put back at its window place.
+  const DesktopSteps back_away_from_the_pointer{{S::Switch},
+                                                {S::Window, 263, 262, 960, 720},
+                                                {S::Resize, 0, 0, 0, 0, {0, 0, 960, 720}},
+                                                {S::Left},
+                                                {S::BroughtIn},
+                                                {S::Kept}};
+  const DesktopSteps moved_away{{S::Window, 600, 500, 960, 720}, {S::Left}, {S::In}, {S::Confined}};
+  const DesktopSteps moved_back{{S::Window, 160, 152, 960, 720}};
+  const struct {
+    const char* what;
+    DesktopSteps steps;
+    Point hand;
+  } cases[] = {
+      {"taken up, where it was", {{S::TakeUp}}, {60, 120}},
+      {"a device's diagonal step", DesktopSteps{{S::TakeUp}} + diagonal, {100, 149}},
+      {"a program that places the pointer moves it too", {{S::TakeUp}, {S::Warp, 310, 459}}, {100, 149}},
+      {"to full screen, its window place kept: the hand stays", DesktopSteps{{S::TakeUp}} + to_full, {60, 120}},
+      {"to full screen, then a step", DesktopSteps{{S::TakeUp}} + to_full + diagonal, {90, 141}},
+      {"to full screen and back, then a step", DesktopSteps{{S::TakeUp}} + to_full + back + diagonal, {100, 149}},
+      {"to full screen and back to a window away from the pointer, then a step",
+       DesktopSteps{{S::TakeUp}} + to_full + back_away_from_the_pointer + diagonal,
+       {100, 149}},
+      {"the window moved away, the pointer brought into it, and back",
+       DesktopSteps{{S::TakeUp}} + moved_away + moved_back,
+       {60, 120}},
+      {"... then a step", DesktopSteps{{S::TakeUp}} + moved_away + moved_back + diagonal, {100, 149}},
+      {"unfocused, the window moved from under the pointer and back",
+       {{S::TakeUp}, {S::Window, 700, 152, 960, 720}, {S::Left}, {S::Window, 160, 152, 960, 720}, {S::In}},
+       {60, 120}},
+      {"the window moved far off and back, then a step",
+       DesktopSteps{
+           {S::TakeUp}, {S::Window, -961, -32000, 960, 720}, {S::Left}, {S::Window, 160, 152, 960, 720}, {S::In}} +
+           diagonal,
+       {100, 149}},
+      {"the window shrank from the pointer, then grew back, then a step",
+       DesktopSteps{{S::TakeUp}, {S::Window, 160, 152, 64, 868}, {S::Confined}, {S::Window, 160, 152, 960, 720}} +
+           diagonal,
+       {100, 149}},
+      {"a device's motion that moved no pointer, then the window place kept",
+       DesktopSteps{{S::TakeUp}, {S::RawOnly}, {S::Switch}, {S::Window, 260, 252, 960, 720}, {S::Kept}},
+       {60, 120}},
+      {"a switch that put nothing back: a program's moves count, back to that window place too",
+       DesktopSteps{{S::TakeUp}, {S::Switch}, {S::Warp, 310, 459}, {S::Warp, 250, 399}},
+       {60, 120}},
+      {"a device's step as large as the window's move still moves",
+       {{S::TakeUp}, {S::Window, 260, 252, 960, 720}, {S::Device, 100, 100}},
+       {126, 168}},
+      {"a device's step out of the window counts to the edge",
+       {{S::TakeUp}, {S::Device, -60, 0}, {S::DeviceOut, -60, 0}, {S::In}, {S::Device, 0, 60}},
+       {0, 149}},
+      {"a place far off: held at the mouse's range, then a step back",
+       DesktopSteps{{S::TakeUp}, {S::Warp, 250, -2000000}} + diagonal,
+       {100, -29971}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(held_from_desktop(c.steps), c.hand) << c.what;
 }
 
 // At a set-down the host puts the pointer back at the window place of the
