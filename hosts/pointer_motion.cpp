@@ -126,7 +126,7 @@ void PointerMotion::moved(const Report& report) {
   const bool still = placed_ && report.desktop == Point{x_.last, y_.last};
   bool users = by_device(report);
   if (!users && !still) {
-    if (switching_ && report.window == switched_at_) {
+    if (put_back_by_switch(report)) {
       switching_ = false;  // put back by the switch
     } else if (!by_desktop(report)) {
       // A program placed the pointer: whatever the switch put back came before.
@@ -138,9 +138,20 @@ void PointerMotion::moved(const Report& report) {
   now_at(report);
 }
 
-void PointerMotion::switching_at(int x, int y) {
+void PointerMotion::switching_at(int x, int y, const PixelRect& screen) {
   switching_ = true;
   switched_at_ = {x, y};
+  screen_ = screen;
+}
+
+bool PointerMotion::put_back_by_switch(const Report& report) const {
+  if (!switching_) return false;
+  const Point corner = corner_of(report);
+  Point place{corner.x + switched_at_.x, corner.y + switched_at_.y};
+  if (!screen_.empty())
+    place = {std::clamp(place.x, screen_.x, screen_.x + screen_.width - 1),
+             std::clamp(place.y, screen_.y, screen_.y + screen_.height - 1)};
+  return report.desktop == place;
 }
 
 void PointerMotion::came_in(const Report& report) {

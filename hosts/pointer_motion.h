@@ -69,8 +69,9 @@ class PointerMotion {
   void left(const Report& report);
   // The window is switched to or from full screen with the pointer over it
   // at this window place, where the switch puts it back once the window has
-  // moved, after whatever the desktop reports meanwhile.
-  void switching_at(int x, int y);
+  // moved (on the desktop `screen`, the nearest place on it), after whatever
+  // the desktop reports meanwhile.
+  void switching_at(int x, int y, const PixelRect& screen);
 
   // Window places. The window's corner moved by (dx, dy) and its size became
   // width x height around the pointer, which stood still: its window place
@@ -114,8 +115,11 @@ class PointerMotion {
   bool device_moved_ = false;
   unsigned long device_time_ = 0;
   Point window_place_, corner_;  // of the last desktop report
+  bool put_back_by_switch(const Report& report) const;
+
   bool switching_ = false;
   Point switched_at_;
+  PixelRect screen_;
 };
 
 }  // namespace rt

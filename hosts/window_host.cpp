@@ -269,11 +269,11 @@ void WindowHost::trace(const std::string& what) {
 // borderless and as large as the screen, and put back after.
 void WindowHost::toggle_fullscreen() {
   // With a window manager, SDL puts a pointer over the window back at its
-  // window place once the window has changed.
+  // window place once the window has changed, or as near as the screens allow.
   const auto switching = [this] {
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
-    if (SDL_GetMouseFocus() == window_) pointer_.switching_at(wx, wy);
+    if (SDL_GetMouseFocus() == window_) pointer_.switching_at(wx, wy, screens());
   };
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
     switching();
@@ -308,6 +308,16 @@ void WindowHost::toggle_fullscreen() {
   window_changed(false);
   full_redraw_ = true;
   display_.touch();
+}
+
+// The desktop that all the screens make up.
+PixelRect WindowHost::screens() {
+  SDL_Rect all{};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect one{};
+    if (SDL_GetDisplayBounds(i, &one) == 0) SDL_UnionRect(&all, &one, &all);
+  }
+  return {all.x, all.y, all.w, all.h};
 }
 
 void WindowHost::push_key(std::string key) {

@@ -199,15 +199,17 @@ DesktopSteps operator+(DesktopSteps a, const DesktopSteps& b) {
   return a;
 }
 
-// The held hand after the steps, from a 960 x 720 window at (160, 152)
-// showing a 640 x 350 picture whole, with the pointer at desktop (250, 399):
-// window place (90, 247), display pixel (60, 120).
+// The held hand after the steps, on a screen of 1280 x 1024, from a 960 x
+// 720 window at (160, 152) showing a 640 x 350 picture whole, with the
+// pointer at desktop (250, 399): window place (90, 247), display pixel
+// (60, 120).
 Point held_from_desktop(const DesktopSteps& steps) {
   rt::PointerMotion pointer;
   pointer.set_geometry({0, 0, 960, 720}, 640, 350);
   Point pointer_at{250, 399}, corner{160, 152}, window_place{90, 247}, switched_at;
   int width = 960, height = 720;
   unsigned long time = 1000;
+  const rt::PixelRect screen{0, 0, 1280, 1024};
   const auto report = [&] {
     window_place = {pointer_at.x - corner.x, pointer_at.y - corner.y};
     return rt::PointerMotion::Report{pointer_at, window_place, width, height, ++time};
@@ -236,10 +238,11 @@ Point held_from_desktop(const DesktopSteps& steps) {
         break;
       case DesktopStep::Switch:
         switched_at = window_place;
-        pointer.switching_at(window_place.x, window_place.y);
+        pointer.switching_at(window_place.x, window_place.y, screen);
         break;
       case DesktopStep::Kept:
-        pointer_at = {corner.x + switched_at.x, corner.y + switched_at.y};
+        pointer_at = {std::clamp(corner.x + switched_at.x, 0, screen.width - 1),
+                      std::clamp(corner.y + switched_at.y, 0, screen.height - 1)};
         pointer.moved(report());
         break;
       case DesktopStep::Confined:
@@ -292,6 +295,12 @@ TEST(PointerMotion, OnlyTheUsersMotionOnTheDesktopMovesTheHand) {
       {"to full screen and back, then a step", DesktopSteps{{S::TakeUp}} + to_full + back + diagonal, {100, 149}},
       {"to full screen and back to a window away from the pointer, then a step",
        DesktopSteps{{S::TakeUp}} + to_full + back_away_from_the_pointer + diagonal,
+       {100, 149}},
+      {"back to a window partly beside the screen: put back at the screen's edge, then a step",
+       DesktopSteps{{S::TakeUp}, {S::Window, -224, 111, 960, 720}} + to_full +
+           DesktopSteps{
+               {S::Switch}, {S::Window, -224, 111, 960, 720}, {S::Resize, 0, 0, 0, 0, {0, 0, 960, 720}}, {S::Kept}} +
+           diagonal,
        {100, 149}},
       {"the window moved away, the pointer brought into it, and back",
        DesktopSteps{{S::TakeUp}} + moved_away + moved_back,
