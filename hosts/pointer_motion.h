@@ -107,6 +107,7 @@ class PointerMotion {
 
   bool by_device(const Report& report);
   bool by_desktop(const Report& report) const;
+  bool put_back_by_switch(const Report& report) const;
   void now_at(const Report& report);
 
   Axis x_, y_;
@@ -115,8 +116,6 @@ class PointerMotion {
   bool device_moved_ = false;
   unsigned long device_time_ = 0;
   Point window_place_, corner_;  // of the last desktop report
-  bool put_back_by_switch(const Report& report) const;
-
   bool switching_ = false;
   Point switched_at_;
   PixelRect screen_;

@@ -63,6 +63,16 @@ auto quietly(Step step) {
   return step();
 }
 
+// The desktop that all the screens make up.
+PixelRect screens() {
+  SDL_Rect all{};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect one{};
+    if (SDL_GetDisplayBounds(i, &one) == 0) SDL_UnionRect(&all, &one, &all);
+  }
+  return {all.x, all.y, all.w, all.h};
+}
+
 bool asked_for(const char* driver) {
   const char* wanted = std::getenv("SDL_VIDEODRIVER");
   return wanted && std::strcmp(wanted, driver) == 0;
@@ -308,16 +318,6 @@ void WindowHost::toggle_fullscreen() {
   window_changed(false);
   full_redraw_ = true;
   display_.touch();
-}
-
-// The desktop that all the screens make up.
-PixelRect WindowHost::screens() {
-  SDL_Rect all{};
-  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-    SDL_Rect one{};
-    if (SDL_GetDisplayBounds(i, &one) == 0) SDL_UnionRect(&all, &one, &all);
-  }
-  return {all.x, all.y, all.w, all.h};
 }
 
 void WindowHost::push_key(std::string key) {

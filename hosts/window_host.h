@@ -62,7 +62,6 @@ class WindowHost : public Host {
   void push_key(std::string key);
   void present();
   void toggle_fullscreen();
-  static PixelRect screens();
   void grab_pointer();
   bool focused() const;
   void window_changed(bool reported);

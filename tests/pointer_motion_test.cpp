@@ -88,7 +88,9 @@ Steps places(int x, int y, int dx, int times) {
   return steps;
 }
 
-Steps operator+(Steps a, const Steps& b) {
+// Steps after steps.
+template <typename Step>
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -194,11 +196,6 @@ struct DesktopStep {
 };
 using DesktopSteps = std::vector<DesktopStep>;
 
-DesktopSteps operator+(DesktopSteps a, const DesktopSteps& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The held hand after the steps, on a screen of 1280 x 1024, from a 960 x
 // 720 window at (160, 152) showing a 640 x 350 picture whole, with the
 // pointer at desktop (250, 399): window place (90, 247), display pixel
@@ -213,6 +210,11 @@ Point held_from_desktop(const DesktopSteps& steps) {
   const auto report = [&] {
     window_place = {pointer_at.x - corner.x, pointer_at.y - corner.y};
     return rt::PointerMotion::Report{pointer_at, window_place, width, height, ++time};
+  };
+  // The nearest window place, where the desktop brings a pointer held in it.
+  const auto bring_in = [&] {
+    pointer_at = {std::clamp(pointer_at.x, corner.x, corner.x + width - 1),
+                  std::clamp(pointer_at.y, corner.y, corner.y + height - 1)};
   };
   pointer.came_in(report());
   for (const DesktopStep& s : steps) {
@@ -246,13 +248,11 @@ Point held_from_desktop(const DesktopSteps& steps) {
         pointer.moved(report());
         break;
       case DesktopStep::Confined:
-        pointer_at = {std::clamp(pointer_at.x, corner.x, corner.x + width - 1),
-                      std::clamp(pointer_at.y, corner.y, corner.y + height - 1)};
+        bring_in();
         pointer.moved(report());
         break;
       case DesktopStep::BroughtIn:
-        pointer_at = {std::clamp(pointer_at.x, corner.x, corner.x + width - 1),
-                      std::clamp(pointer_at.y, corner.y, corner.y + height - 1)};
+        bring_in();
         pointer.came_in(report());
         pointer.moved(report());
         break;
